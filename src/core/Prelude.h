@@ -6,6 +6,9 @@
 #include "engine/math/Geometry.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Event.h"
+#include "engine/scene/Scene.h"
 
 // The engine's everyday names, which the game's code uses unqualified. Everything else keeps its `Engine::`.
 
@@ -29,3 +32,19 @@ using Engine::IsZero;
 using Engine::Length;
 using Engine::Normalized;
 using Engine::SqrLength;
+
+using Engine::Component;
+using Engine::Event;
+using Engine::Fields;
+using Engine::Handle;
+using Engine::Inactive;
+using Engine::Keep;
+using Engine::SceneObject;
+using Engine::Transform;
+
+using Engine::NextFixedStep;
+using Engine::NextFrame;
+using Engine::Routine;
+using Engine::RoutineHandle;
+using Engine::WaitRealSeconds;
+using Engine::WaitSeconds;
