@@ -38,8 +38,6 @@ void DestroyImmediate(Component& component);
 class Scene final : public System
 {
 public:
-    ~Scene() override;
-
     std::span<Transform* const> Roots() const { return m_roots; }
 
     /// Live objects, active or not; templates do not count.
