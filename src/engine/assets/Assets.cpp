@@ -1,11 +1,11 @@
 #include "engine/assets/Assets.h"
 
+#include "engine/platform/Files.h"
 #include "engine/runtime/Runtime.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 
 namespace Engine
 {
@@ -46,10 +46,10 @@ bool Assets::Exists(std::string_view path, std::string_view extension)
 
 std::string Assets::ReadText(std::string_view path, std::string_view extension)
 {
-    std::ifstream file(Folder() / FileName(path, extension), std::ios::binary);
-    if (!file || !Exists(path, extension))
+    std::optional<std::string> text = Files::Read(Folder() / FileName(path, extension));
+    if (!text)
         throw AssetError(fmt::format("{}{}: no such file in {}", path, extension, Folder().string()));
-    return {std::istreambuf_iterator<char>(file), {}};
+    return std::move(*text);
 }
 
 const DataNode& Assets::LoadData(std::string_view path)

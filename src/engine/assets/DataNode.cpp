@@ -191,4 +191,9 @@ void DataNode::Expect(Kind kind, std::string_view wanted) const
         Fail(fmt::format("expected {}", wanted));
 }
 
+std::string QuoteJson(std::string_view text)
+{
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 } // namespace Engine

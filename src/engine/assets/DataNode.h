@@ -71,4 +71,7 @@ private:
     std::shared_ptr<const std::string> m_file;
 };
 
+/// The text as a JSON string, quotes included.
+std::string QuoteJson(std::string_view text);
+
 } // namespace Engine

@@ -16,6 +16,7 @@ struct Scene::Cloner
         SceneObject& copy = Into.CreateDormant(original.m_name, parent);
         copy.m_tag = original.m_tag;
         copy.m_layer = original.m_layer;
+        copy.m_static = original.m_static;
         copy.m_activeSelf = original.m_activeSelf;
         const Transform& place = original.m_transform;
         copy.m_transform.SetLocalPose(place.LocalPosition(), place.LocalRotation(), place.LocalScale());

@@ -42,6 +42,10 @@ public:
     /// True within a stored template, which never comes to life and serves only to be cloned.
     bool IsTemplate() const { return m_template; }
 
+    /// A static object promises not to move, so that its meshes may be batched.
+    bool IsStatic() const { return m_static; }
+    void SetStatic(bool isStatic) { m_static = isStatic; }
+
     /// A persistent root survives scene loads.
     bool IsPersistent() const { return m_persistent; }
     void MarkPersistent() { m_persistent = true; }
@@ -166,13 +170,14 @@ private:
     [[noreturn]] void ThrowMissingComponent() const;
 
     std::string m_name;
-    std::string m_tag;
+    std::string m_tag = "Untagged";
     mutable Transform m_transform;
     std::vector<std::unique_ptr<Component>> m_components;
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_template = false;
+    bool m_static = false;
     bool m_persistent = false;
     bool m_dying = false;
 };

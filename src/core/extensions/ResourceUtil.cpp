@@ -1,0 +1,42 @@
+#include "core/extensions/ResourceUtil.h"
+
+#include "core/layers/Binder.h"
+
+#include <fmt/format.h>
+
+namespace App::ResourceUtil
+{
+
+void LogMissing(std::string_view path, bool asWarning)
+{
+    const std::string message = fmt::format("Cannot load resource at path: '{}'.", path);
+    if (asWarning)
+        Binder::Log->Warning(message);
+    else
+        Binder::Log->Error(message);
+}
+
+void LogRefusedDataAsset(std::string_view path)
+{
+    Binder::Log->Error(fmt::format(
+        "Cannot load the data asset at path '{}' while the game runs; use ResourceUtil.Instantiate.", path));
+}
+
+SceneObject* Instantiate(std::string_view path, Transform* parent, Keep keep)
+{
+    if (const SceneObject* stored = LoadUnsafe(path))
+        return &Engine::Instantiate(*stored, parent, keep);
+    Binder::Log->Error(fmt::format("Cannot instantiate resource at path: '{}'.", path));
+    return nullptr;
+}
+
+SceneObject* InstantiateSceneObject(std::string_view path, const Vector3& position, const Quaternion& rotation,
+                                    Transform* parent)
+{
+    if (const SceneObject* stored = LoadUnsafe(path))
+        return &Engine::Instantiate(*stored, position, rotation, parent);
+    Binder::Log->Error(fmt::format("Cannot instantiate scene object at path: '{}'.", path));
+    return nullptr;
+}
+
+} // namespace App::ResourceUtil
