@@ -1,0 +1,14 @@
+#pragma once
+
+namespace GameLogic
+{
+
+/// A stat of the hero that items raise.
+enum class CoreStatType
+{
+    NONE,
+    Attack,
+    Health,
+};
+
+} // namespace GameLogic
