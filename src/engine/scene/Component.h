@@ -160,6 +160,8 @@ const ComponentType* FindComponentType(std::string_view name);
 } // namespace Engine
 
 /// Lets stored templates name a component class. Write it once, in the class's source file and namespace.
-#define REGISTER_COMPONENT(Class)                                                                                      \
+#define REGISTER_COMPONENT(Class) REGISTER_COMPONENT_AS(Class, #Class)
+
+#define REGISTER_COMPONENT_AS(Class, name)                                                                             \
     [[maybe_unused]] static const bool Class##IsRegistered =                                                           \
-        ::Engine::Detail::RegisterComponentType(::Engine::Detail::TypeRecord<Class>, #Class)
+        ::Engine::Detail::RegisterComponentType(::Engine::Detail::TypeRecord<Class>, name)
