@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/containers/OrderedSet.h"
+
+#include <string>
+#include <string_view>
+
+namespace GameLogic
+{
+
+struct Player;
+
+/// What the player has been taught, and the features that have opened up.
+struct Tutorials
+{
+    App::OrderedSet<std::string> CompletedTutorials;
+    bool CharacterMenuUnlocked = false;
+    bool ItemUpgradingUnlocked = false;
+
+    bool HasCompletedTutorial(std::string_view id) const { return CompletedTutorials.Contains(id); }
+
+    // Still locked, and the player has entered a stage.
+    bool CanUnlockCharacterMenu(const Player& player) const;
+    bool CanUnlockItemUpgrading(const Player& player) const;
+
+    void Members(auto&& member)
+    {
+        member("CompletedTutorials", CompletedTutorials);
+        member("CharacterMenuUnlocked", CharacterMenuUnlocked);
+        member("ItemUpgradingUnlocked", ItemUpgradingUnlocked);
+    }
+};
+
+} // namespace GameLogic
