@@ -90,14 +90,6 @@ private:
         return true;
     }
 
-    static int ReadLayer(const DataNode& name)
-    {
-        const int layer = NameToLayer(name.AsString());
-        if (layer < 0)
-            name.Fail(fmt::format("Settings/Layers.json names no layer \"{}\"", name.AsString()));
-        return layer;
-    }
-
     void ApplyChildren(SceneObject& parent, const DataNode& children, SceneObject& fileRoot)
     {
         for (const DataNode& description : children.Members())

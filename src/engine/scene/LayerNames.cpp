@@ -14,4 +14,12 @@ int NameToLayer(std::string_view name)
     return found == names.end() ? -1 : static_cast<int>(found - names.begin());
 }
 
+int ReadLayer(const DataNode& name)
+{
+    const int layer = NameToLayer(name.AsString());
+    if (layer < 0)
+        name.Fail("Settings/Layers.json names no layer \"" + name.AsString() + '"');
+    return layer;
+}
+
 } // namespace Engine

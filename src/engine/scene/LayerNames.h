@@ -6,6 +6,8 @@
 namespace Engine
 {
 
+class DataNode;
+
 inline constexpr int LayerCount = 32;
 
 /// One bit a layer.
@@ -20,5 +22,8 @@ constexpr LayerMask LayerBit(int layer)
 
 /// The layer's place under "Names" in Settings/Layers.json, or -1.
 int NameToLayer(std::string_view name);
+
+/// The layer that a stored value names; an unknown one is an AssetError.
+int ReadLayer(const DataNode& name);
 
 } // namespace Engine
