@@ -14,7 +14,7 @@
 class AppServicesTest : protected WithTemporaryFolder, public EngineTest
 {
 protected:
-    AppServicesTest() : EngineTest({.DataFolder = m_folder.Path()})
+    explicit AppServicesTest(bool editor = false) : EngineTest({.DataFolder = m_folder.Path(), .Editor = editor})
     {
         Config::ConfigApp::BeginRun(Config::BuildType::Release);
         Engine::Time::SetFixedDelta(Config::ConfigApp::FixedDeltaTime);
