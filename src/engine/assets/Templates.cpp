@@ -29,6 +29,8 @@ public:
             Apply(root, description, root);
             for (const PendingFields& pending : m_pending)
                 ReadFields(pending);
+            root.ForEachComponentInChildren<Component>(Inactive::Include,
+                                                       [](Component& component) { component.OnTemplateLoaded(); });
         }
         catch (...)
         {

@@ -63,6 +63,9 @@ public:
 
     /// Lists the stored fields and handlers (engine/assets/Fields.h). An override calls its base class's first.
     virtual void Describe(Fields&) {}
+    /// To a stored template's own instance, once every field of the whole template has been read: the place to
+    /// check fields against each other and to work out what all copies share. It may throw AssetError.
+    virtual void OnTemplateLoaded() {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}
