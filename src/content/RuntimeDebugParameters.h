@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+namespace Engine
+{
+class Fields;
+}
+
 namespace App
 {
 
@@ -22,6 +27,8 @@ struct RuntimeDebugParameters
         int EnemyCount = 10;
         float WaveDuration = 10.0f;
         float SpawnWindow = 6.0f;
+
+        void Describe(Engine::Fields& fields);
     };
 
     GameLogic::EnvironmentType Environment = GameLogic::EnvironmentType::Cave;
@@ -48,6 +55,8 @@ struct RuntimeDebugParameters
     bool ShowHeroHealthBars = true;
     bool ShowCombatTexts = true;
     bool ShowOtherHudElements = true;
+
+    void Describe(Engine::Fields& fields);
 };
 
 } // namespace App
