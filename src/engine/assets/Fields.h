@@ -171,6 +171,16 @@ template <> struct FieldCodec<Rect> : Detail::PlainCodec<Rect> {};
 template <> struct FieldCodec<Curve> : Detail::PlainCodec<Curve> {};
 // clang-format on
 
+/// A value that is kept as it was written, to be made sense of later. Stored files last for the whole run.
+template <>
+struct FieldCodec<const DataNode*>
+{
+    static void Read(const DataNode*& value, const DataNode& node, const ReadContext&)
+    {
+        value = node.IsNull() ? nullptr : &node;
+    }
+};
+
 template <>
 struct FieldCodec<Action>
 {

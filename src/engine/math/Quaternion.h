@@ -43,4 +43,9 @@ Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float max
 /// Scales, then rotates, then translates.
 Matrix4 ComposeMatrix(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
 
+inline Matrix4 TranslationMatrix(const Vector3& offset)
+{
+    return ComposeMatrix(offset, {}, Vector3(1.0f));
+}
+
 } // namespace Engine
