@@ -1,0 +1,27 @@
+#include "presentation/flow/ViewContext.h"
+
+#include "core/random/EngineRandom.h"
+#include "ui/layer/Binder.h"
+
+namespace View
+{
+
+void ViewContext::PreInitialize()
+{
+    Binder::ViewContext = this;
+    Binder::Log.Emplace(App::LogChannel::View);
+    Binder::EngineRandom.Emplace<App::EngineRandom>();
+}
+
+Routine ViewContext::Initialize()
+{
+    co_return;
+}
+
+void ViewContext::Cleanup()
+{
+    Binder::ViewContext = nullptr;
+    Binder::Log.Reset();
+}
+
+} // namespace View
