@@ -147,6 +147,22 @@ Collider* PhysicsWorld::OverlapSphere(const Vector3& center, float radius, Layer
     return nearest.Collider;
 }
 
+std::span<Collider* const> PhysicsWorld::CapsulesTouching(const Shape& volume, LayerMask mask)
+{
+    BeginQuery();
+    m_touching.clear();
+    const Bounds bounds = volume.WorldBounds();
+    ForEachNewBody(FromAbove(bounds.Min), FromAbove(bounds.Max), mask,
+                   [&](const Body& body)
+                   {
+                       const Shape& other = body.Form;
+                       const bool level = other.Bottom <= volume.Top && other.Top >= volume.Bottom;
+                       if (other.IsCapsule() && level && volume.ContactWith(other.Center).Distance <= other.Radius)
+                           m_touching.push_back(body.Owner);
+                   });
+    return m_touching;
+}
+
 float PhysicsWorld::GroundHeight(LayerMask mask)
 {
     BeginQuery();

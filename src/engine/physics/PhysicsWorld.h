@@ -34,6 +34,9 @@ public:
     /// The nearest collider that the sphere touches, or null.
     Collider* OverlapSphere(const Vector3& center, float radius, LayerMask mask);
 
+    /// The capsules that touch the volume or lie in it. Valid until the next query.
+    std::span<Collider* const> CapsulesTouching(const Shape& volume, LayerMask mask);
+
     /// The layers that stop a mover on that layer; Settings/Layers.json lists the exceptions.
     LayerMask LayersBlocking(int layer) const { return m_blocking[layer & (LayerCount - 1)]; }
 
@@ -76,6 +79,7 @@ private:
     std::vector<int> m_changed;
     std::vector<int> m_grounds;
     std::vector<const Shape*> m_near;
+    std::vector<Collider*> m_touching;
     BroadPhase m_broadPhase;
     /// Holds everywhere a body has been, so that a long ray need not be followed further.
     Bounds m_extent;
