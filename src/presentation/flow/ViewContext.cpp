@@ -2,6 +2,7 @@
 
 #include "core/random/EngineRandom.h"
 #include "ui/layer/Binder.h"
+#include "ui/layer/EventBus.h"
 
 namespace View
 {
@@ -11,6 +12,7 @@ void ViewContext::PreInitialize()
     Binder::ViewContext = this;
     Binder::Log.Emplace(App::LogChannel::View);
     Binder::EngineRandom.Emplace<App::EngineRandom>();
+    Binder::EventBus.Emplace();
 }
 
 Routine ViewContext::Initialize()
@@ -20,8 +22,7 @@ Routine ViewContext::Initialize()
 
 void ViewContext::Cleanup()
 {
-    Binder::ViewContext = nullptr;
-    Binder::Log.Reset();
+    Binder::Cleanup();
 }
 
 } // namespace View
