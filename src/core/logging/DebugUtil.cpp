@@ -2,6 +2,7 @@
 
 #include "core/layers/IAppContext.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "engine/runtime/Runtime.h"
 
@@ -92,6 +93,17 @@ void DebugDrawCircleXz(const Vector3& worldPos, float radius, const Color& color
     for (float angle = 0.0f; granularityDeg > 0.0f && angle <= 360.0f; angle += granularityDeg)
         DebugLines::Draw(worldPos, worldPos + Engine::AngleAxis(angle, Axis::Up) * Axis::Forward * radius, color,
                          duration);
+}
+
+void DrawEllipseScreenSpaceParametric(float cx, float cy, float a, float b, const Color& color,
+                                      const Engine::Camera& cam, int granularity)
+{
+    const Vector3 center = cam.ScreenToWorldPoint({cx, cy, 0.0f});
+    for (int degrees = 0; granularity > 0 && degrees <= 360; degrees += granularity)
+    {
+        const float t = static_cast<float>(degrees) * Engine::Deg2Rad;
+        DebugLines::Draw(center, cam.ScreenToWorldPoint({cx + a * std::cos(t), cy + b * std::sin(t), 0.0f}), color);
+    }
 }
 
 void DebugDrawSphere(const Vector3& center, float radius, const Color& color, int quality, float duration)

@@ -6,6 +6,11 @@
 
 #include <chrono>
 
+namespace Engine
+{
+class Camera;
+}
+
 /// Aids for developers. A drawing without a duration lasts one frame.
 namespace App::DebugUtil
 {
@@ -36,6 +41,9 @@ void DrawRect(const Rect& rect, const Color& color);
 /// As spokes.
 void DebugDrawCircleXz(const Vector3& worldPos, float radius, const Color& color, float granularityDeg,
                        float duration = 0.0f);
+/// As spokes, round a point of the screen; the half axes `a` and `b` are in pixels.
+void DrawEllipseScreenSpaceParametric(float cx, float cy, float a, float b, const Color& color,
+                                      const Engine::Camera& cam, int granularity);
 /// `quality` runs from 1 to 10.
 void DebugDrawSphere(const Vector3& center, float radius, const Color& color, int quality, float duration = 0.0f);
 

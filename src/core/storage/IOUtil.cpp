@@ -64,6 +64,11 @@ std::optional<std::string> AsText(const std::optional<Bytes>& bytes)
     return bytes ? std::optional(std::string(bytes->begin(), bytes->end())) : std::nullopt;
 }
 
+std::string SideFileOf(std::string_view filename)
+{
+    return fmt::format("{}.meta", filename);
+}
+
 } // namespace
 
 bool SaveToPersistentStorage(const Bytes& bytes, std::string_view filename, bool encrypt, bool overwrite)
@@ -184,6 +189,48 @@ void CopyFileInEditorDataPath(std::string_view sourceFilename, std::string_view 
 {
     fs::copy_file(EditorData(sourceFilename), EditorData(targetFilename),
                   overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none);
+}
+
+RawTextureMetaData RawTextureMetaData::Of(const Engine::Texture& texture)
+{
+    return {texture.Width(), texture.Height(), texture.Format(), texture.HasMipmaps()};
+}
+
+std::shared_ptr<Engine::Texture> RawTextureMetaData::GetTexture2D() const
+{
+    return std::make_shared<Engine::Texture>(Engine::Vector2Int(Width, Height), TextureFormat, Mipmap);
+}
+
+bool SaveRawTextureToPersistentStorage(const Engine::Texture& texture, std::string_view filename, bool overwrite)
+{
+    // Asked first, or the old pixels would be left with the new side file.
+    if (!overwrite && FileExistsInPersistentStorage(filename))
+        return false;
+    const Bytes pixels(texture.RawData().begin(), texture.RawData().end());
+    return !pixels.empty() &&
+           SerializeJsonObjectToPersistentStorage(RawTextureMetaData::Of(texture), SideFileOf(filename)) &&
+           SaveToPersistentStorage(pixels, filename, Config::ConfigApp::PersistentStorageEncryptionEnabled, overwrite);
+}
+
+std::shared_ptr<Engine::Texture> LoadRawTextureFromPersistentStorage(std::string_view filename, bool encrypted)
+{
+    const std::optional<std::string> sideFile = LoadStringFromPersistentStorage(SideFileOf(filename), encrypted);
+    if (!sideFile)
+        return nullptr;
+    const auto metaData = JsonUtils::Deserialize<std::optional<RawTextureMetaData>>(*sideFile);
+    const std::optional<Bytes> pixels = LoadBytesFromPersistentStorage(filename, encrypted);
+    if (!metaData || !pixels)
+        return nullptr;
+    try
+    {
+        std::shared_ptr<Engine::Texture> texture = metaData->GetTexture2D();
+        texture->LoadRawData(*pixels);
+        return texture;
+    }
+    catch (const std::invalid_argument&)
+    {
+        return nullptr;
+    }
 }
 
 } // namespace App::IOUtil

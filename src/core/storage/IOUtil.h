@@ -2,6 +2,7 @@
 
 #include "core/data/Base64.h"
 #include "core/data/JsonUtils.h"
+#include "engine/render/resources/Texture.h"
 
 /// The game's only way to files. Names are relative to the persistent-data folder, or for the "EditorDataPath"
 /// twins to the asset folder. A failure gives false or nothing, unless said otherwise; a save never leaves half a file.
@@ -56,5 +57,31 @@ std::optional<T> DeserializeJsonObjectFromEditorDataPath(std::string_view filena
 {
     return JsonUtils::Deserialize<std::optional<T>>(LoadStringFromEditorDataPath(filename, false).value_or(""));
 }
+
+/// The side file of a stored texture, named like it with ".meta" added.
+struct RawTextureMetaData
+{
+    int Width = 0;
+    int Height = 0;
+    Engine::TextureFormat TextureFormat{};
+    bool Mipmap = false;
+
+    static RawTextureMetaData Of(const Engine::Texture& texture);
+    /// A new, empty texture. Throws std::invalid_argument when there can be none such.
+    std::shared_ptr<Engine::Texture> GetTexture2D() const;
+
+    void Members(auto&& member)
+    {
+        member("Width", Width);
+        member("Height", Height);
+        member("TextureFormat", TextureFormat);
+        member("Mipmap", Mipmap);
+    }
+};
+
+/// Enciphered as the settings say.
+bool SaveRawTextureToPersistentStorage(const Engine::Texture& texture, std::string_view filename, bool overwrite);
+/// Null when a file is unreadable or the two do not fit together. Throws JsonError for a malformed side file.
+std::shared_ptr<Engine::Texture> LoadRawTextureFromPersistentStorage(std::string_view filename, bool encrypted);
 
 } // namespace App::IOUtil
