@@ -1,6 +1,7 @@
 #include "engine/platform/DeviceInfo.h"
 
 #include "engine/platform/Files.h"
+#include "engine/platform/window/GlWindow.h"
 
 #include <fmt/format.h>
 
@@ -37,6 +38,8 @@ DeviceInfo::DeviceInfo()
     ProcessorType = LineIn("/proc/cpuinfo", "model name\t: ");
     ProcessorCount = static_cast<int>(::sysconf(_SC_NPROCESSORS_ONLN));
     MemoryMegabytes = static_cast<int>(::sysconf(_SC_PHYS_PAGES) * ::sysconf(_SC_PAGESIZE) >> 20);
+    if (GlWindow::IsAnyCurrent())
+        GlWindow::DescribeDevice(*this);
 }
 
 } // namespace Engine

@@ -5,6 +5,8 @@
 namespace Engine
 {
 
+struct Viewpoint;
+
 enum class RibbonFacing
 {
     Camera,
@@ -41,6 +43,10 @@ protected:
     virtual Vector3 WorldPoint(std::size_t index) const = 0;
 
 private:
+    float TotalLength() const;
+    Vector3 DirectionAt(std::size_t index) const;
+    Vector3 NormalAt(const Vector3& point, const Viewpoint& view) const;
+
     float m_width = 0.1f;
     float m_startWidth = 1.0f;
     float m_endWidth = 1.0f;

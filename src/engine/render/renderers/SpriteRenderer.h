@@ -19,6 +19,7 @@ enum class SpriteFacing
 };
 
 /// A sprite in the world: a ring on the floor, a blob shadow, or with "Materials/Additive" a glow.
+/// Without a sprite it shows its material's texture, 1 by 1.
 ///
 /// Stored fields: Sprite, Color, Facing, Size (units; the sprite's own otherwise), Pull, and a Renderer's.
 class SpriteRenderer final : public Renderer
