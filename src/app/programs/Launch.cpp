@@ -4,11 +4,12 @@
 #include "core/settings/ConfigBuild.h"
 #include "core/settings/ConfigVersioning.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/RealTimeHost.h"
+#include "engine/platform/window/WindowHost.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <charconv>
 #include <random>
 
 namespace App
@@ -18,17 +19,27 @@ namespace
 
 constexpr int UsageError = 2;
 
-/// The real clock, with nothing to show.
-class WindowlessHost final : public Engine::RealTimeHost
-{
-    void Present() override {}
-    Engine::Vector2Int WindowSize() const override { return {1280, 720}; }
-    void OpenUrl(const std::string&) override {}
-    void SetClipboard(const std::string&) override {}
-    void SetScreenMaySleep(bool) override {}
-};
+constexpr int SmallestWindowSide = 120;
+constexpr int LargestWindowSide = 8192;
 
-int Play(GameOptions options, std::string_view programName)
+/// Reads "1280x720"; throws CLI::ValidationError.
+Engine::Vector2Int ParseWindowSize(std::string_view text)
+{
+    const auto side = [](std::string_view digits)
+    {
+        int value = 0;
+        const bool isNumber = std::from_chars(digits.begin(), digits.end(), value).ptr == digits.end();
+        if (!isNumber || value < SmallestWindowSide || value > LargestWindowSide)
+            throw CLI::ValidationError("--size",
+                                       fmt::format("expected a size such as 1280x720, each side from {} to {}",
+                                                   SmallestWindowSide, LargestWindowSide));
+        return value;
+    };
+    const std::size_t cross = text.find('x');
+    return {side(text.substr(0, cross)), side(cross == text.npos ? "" : text.substr(cross + 1))};
+}
+
+int Play(GameOptions options, const Engine::WindowOptions& window, std::string_view programName)
 {
     std::filesystem::path& dataFolder = options.Runtime.DataFolder;
     if (dataFolder.empty())
@@ -36,7 +47,7 @@ int Play(GameOptions options, std::string_view programName)
     Engine::DataFolder::Prepare(dataFolder);
     options.Runtime.Seed = std::random_device()();
 
-    WindowlessHost host;
+    Engine::WindowHost host(window);
     return Game(host, options).GetRuntime().Run();
 }
 
@@ -49,11 +60,16 @@ int Launch(Config::BuildType flavour, int argc, char** argv)
     const Config::ConfigBuild build = development ? Config::ConfigBuild::Development() : Config::ConfigBuild::Release();
 
     GameOptions options{.Flavour = flavour};
+    Engine::WindowOptions window{.Title = std::string(build.ProductName)};
     CLI::App commandLine("A top-down arena shooter.", programName);
     commandLine.set_version_flag(
         "--version", fmt::format("{} {}", build.ProductName, Config::ConfigVersioning::CurrentVersion.ToString()));
     commandLine.add_option("--data-dir", options.Runtime.DataFolder, "Where the save, preferences and logs are kept")
         ->type_name("DIR");
+    const auto setSize = [&](const std::string& text) { window.Size = ParseWindowSize(text); };
+    commandLine.add_option_function<std::string>("--size", setSize, "The window's size at first; 1280x720 otherwise")
+        ->type_name("WxH");
+    commandLine.add_flag("--fullscreen", window.Fullscreen, "Fill the whole screen");
     if (development)
         commandLine.add_flag("--editor", options.Runtime.Editor,
                              "Switch on the cheat console and the other developer's tools");
@@ -61,7 +77,7 @@ int Launch(Config::BuildType flavour, int argc, char** argv)
     try
     {
         commandLine.parse(argc, argv);
-        return Play(options, programName);
+        return Play(options, window, programName);
     }
     catch (const CLI::Success& request)
     {
