@@ -1,6 +1,7 @@
 #include "campaign/cheats/ConsoleCommands.h"
 
 #include "campaign/cheats/ProfileCheats.h"
+#include "gameplay/cheats/RoomCheats.h"
 
 namespace GameLogic
 {
@@ -18,6 +19,11 @@ std::unique_ptr<IGameplayCommand> Create([[maybe_unused]] CommandArguments words
 }
 
 constexpr ConsoleCommandAttribute Commands[]{
+    {"clear", Create<CmdCheatClear>},
+    {"damage", Create<CmdCheatDealDamageToHero>},
+    {"hp", Create<CmdCheatGainHp>},
+    {"powerup", Create<CmdCheatPowerup>},
+    {"round", Create<CmdCheatSkipToRound>},
     {"campaign", Create<CmdCheatCompleteCampaign>},
     {"resource", Create<CmdCheatGainResources>},
     {"time", Create<CmdCheatSkipTime>},

@@ -1,6 +1,7 @@
 #include "gameplay/layer/GameLogicContext.h"
 
 #include "campaign/GameState.h"
+#include "campaign/arena/ArenaResources.h"
 #include "campaign/cheats/CommandProcessor.h"
 #include "campaign/profile/PlayerLoader.h"
 #include "campaign/resources/ResourceSystem.h"
@@ -10,6 +11,8 @@
 #include "engine/runtime/Runtime.h"
 #include "gameplay/layer/Binder.h"
 #include "gameplay/layer/EventBus.h"
+#include "gameplay/layer/GameplaySystem.h"
+#include "gameplay/room/ActiveGameplay.h"
 
 namespace GameLogic
 {
@@ -30,8 +33,11 @@ void GameLogicContext::PreInitialize()
     Binder::GameLogicContext = this;
     Binder::Log.Emplace(App::LogChannel::GameLogic);
     Binder::EventBus = &CreatePersistentSceneObject<EventBus>(GetTransform());
+    Binder::RoomLayoutResources.Emplace();
+    Binder::EnvironmentResources.Emplace();
     Binder::CommandProcessor.Emplace(*this);
     Binder::GameState.Emplace();
+    Binder::GameplaySystem = &CreatePersistentSceneObject<GameplaySystem>(GetTransform());
     Binder::ResourceSystem = &CreatePersistentSceneObject<ResourceSystem>(GetTransform());
 }
 
@@ -43,6 +49,11 @@ void GameLogicContext::PostInitialize()
 void GameLogicContext::Cleanup()
 {
     Binder::GameState.Reset();
+    ActiveGameplay::PersistentData() = {};
+    Binder::RoomLayoutResources.Reset();
+    Binder::EnvironmentResources.Reset();
+    Binder::GameplaySystem = nullptr;
+    Binder::RestartRoom = nullptr;
     Binder::GameLogicContext = nullptr;
     Binder::Log.Reset();
     Binder::EventBus = nullptr;
