@@ -34,7 +34,9 @@ bool FellBackToNoDisplay()
 
 std::unique_ptr<GlWindow> GlWindow::Open(const WindowOptions& options)
 {
-    std::unique_ptr<GlWindow> window(new GlWindow(nullptr));
+    // Where Wayland cannot be running, merely trying it prints a complaint of its own.
+    const bool skipWayland = !SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("SDL_VIDEODRIVER");
+    std::unique_ptr<GlWindow> window(new GlWindow(skipWayland ? "x11,kmsdrm" : nullptr));
     if (FellBackToNoDisplay())
         throw std::runtime_error(fmt::format("{}; start the game from a desktop.", NoDisplay));
     window->Create(options, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
@@ -54,6 +56,8 @@ std::unique_ptr<GlWindow> GlWindow::OpenWithoutDisplay()
 GlWindow::GlWindow(const char* videoDriver)
 {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Through GLX, a broken driver would end the program before it could say so.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (videoDriver)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDriver, SDL_HINT_OVERRIDE);
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
