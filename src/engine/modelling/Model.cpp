@@ -50,6 +50,8 @@ void Model::OnTemplateLoaded()
     }
     if (!triangles.empty())
         SetSharedMesh(MergeIntoMesh(triangles));
+    if (auto material = ModelStyle::MaterialAt(GetTransform()); material && !HasOwnMaterial())
+        SetSharedMaterial(std::move(material));
 }
 
 std::shared_ptr<Mesh> MergeIntoMesh(std::span<const PaintedTriangle> triangles)

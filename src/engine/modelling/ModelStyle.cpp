@@ -22,12 +22,21 @@ ShapeScope ModelStyle::ScopeAt(const Transform& place)
     return scope;
 }
 
+std::shared_ptr<Material> ModelStyle::MaterialAt(const Transform& place)
+{
+    const auto* style = place.Owner().GetComponent<ModelStyle>();
+    if (style && style->m_material)
+        return style->m_material;
+    return place.Parent() ? MaterialAt(*place.Parent()) : nullptr;
+}
+
 void ModelStyle::Describe(Fields& fields)
 {
     fields("Palette", m_palettes);
     fields("Parts", m_parts);
     fields("Shade", m_shade);
     fields("Undersides", m_undersides);
+    fields("Material", m_material);
 }
 
 void ModelStyle::ApplyTo(ShapeScope& scope) const

@@ -45,15 +45,14 @@ public:
     GroundPoint PointAt(Vector2Int index) const
     {
         const Vector2 spot = StrayedSpot(index);
-        const Vector2 beyond = BeyondFloor(spot);
-        const float distance = Length(beyond) - m_terrain.Corner;
-        if (!m_terrain.Floor || distance <= -0.6f * m_terrain.Cell || IsZero(beyond))
+        const float cellsOutside = DistanceFromFloor(ToSpot(index)) / m_terrain.Cell;
+        if (!m_terrain.Floor || cellsOutside <= -0.5f)
             return {{spot.x, 0.0f, spot.y}, FloorTone(spot)};
-        if (distance >= 0.6f * m_terrain.Cell)
-            return RimPoint(spot, distance);
+        if (cellsOutside > 0.5f)
+            return RimPoint(spot, DistanceFromFloor(spot));
 
-        // Drawn onto the floor's edge, so that no facet slopes inside it.
-        const Vector2 edge = spot - Normalized(beyond) * distance;
+        // The nearest row of points is drawn onto the floor's edge, so that no facet slopes inside it.
+        const Vector2 edge = spot - Normalized(BeyondFloor(spot)) * DistanceFromFloor(spot);
         return {{edge.x, 0.0f, edge.y}, FloorTone(edge)};
     }
 
@@ -80,8 +79,12 @@ private:
             if (index[axis] > 0 && index[axis] < m_cells[axis])
                 spot[axis] += Jitter * Sample(Vector2(index), static_cast<std::uint32_t>(axis));
         }
-        return (spot / Vector2(m_cells) - 0.5f) * m_terrain.Size;
+        return ToSpot(spot);
     }
+
+    Vector2 ToSpot(Vector2 cells) const { return (cells / Vector2(m_cells) - 0.5f) * m_terrain.Size; }
+
+    float DistanceFromFloor(Vector2 spot) const { return Length(BeyondFloor(spot)) - m_terrain.Corner; }
 
     /// The way from the rectangle through the centres of the floor's corners.
     Vector2 BeyondFloor(Vector2 spot) const
@@ -136,6 +139,13 @@ PaintedTriangle Join(const std::array<GroundPoint, 3>& points, float variation)
     return triangle;
 }
 
+/// The area, seen from above, of the smaller triangle when the cell is cut from that corner to the opposite one.
+float SmallerHalf(const std::array<GroundPoint, 4>& quad, std::size_t corner)
+{
+    const auto at = [&](std::size_t step) { return quad[(corner + step) % 4].Position; };
+    return std::min(AreaNormal(std::array{at(0), at(1), at(2)}).y, AreaNormal(std::array{at(0), at(2), at(3)}).y);
+}
+
 } // namespace
 
 void Terrain::Describe(Fields& fields)
@@ -154,7 +164,7 @@ std::vector<PaintedTriangle> Terrain::Build(const Palette& palette, float variat
 {
     // A corner tighter than a cell leaves no band in which to find the floor's edge.
     Terrain rounded = *this;
-    rounded.Corner = std::max(Corner, Cell * 0.7f);
+    rounded.Corner = std::max(Corner, Cell);
     const Surveyor surveyor(rounded, palette, seed);
 
     RandomStream random(seed);
@@ -165,7 +175,8 @@ std::vector<PaintedTriangle> Terrain::Build(const Palette& palette, float variat
         {
             std::array quad{surveyor.PointAt({x, z}), surveyor.PointAt({x, z + 1}), surveyor.PointAt({x + 1, z + 1}),
                             surveyor.PointAt({x + 1, z})};
-            std::ranges::rotate(quad, quad.begin() + random.Range(0, 2));
+            if (SmallerHalf(quad, 1) > SmallerHalf(quad, 0))
+                std::ranges::rotate(quad, quad.begin() + 1);
             triangles.push_back(Join({quad[0], quad[1], quad[2]}, random.Range(-variation, variation)));
             triangles.push_back(Join({quad[0], quad[2], quad[3]}, random.Range(-variation, variation)));
         }

@@ -10,7 +10,6 @@ namespace Engine
 namespace
 {
 
-constexpr std::string_view SoftDotMaterial = "Materials/Glow";
 /// A long frame is taken in pieces, so that a stream of particles does not come out as one clump.
 constexpr float LongestStep = 1.0f / 25.0f;
 
@@ -68,7 +67,7 @@ void BounceOffGround(Particle& particle, float keptShare)
 
 REGISTER_COMPONENT(ParticleSystem);
 
-ParticleSystem::ParticleSystem() : Renderer(SoftDotMaterial) {}
+ParticleSystem::ParticleSystem() : Renderer("Materials/Glow") {}
 
 template <typename Visit>
 void ParticleSystem::ForEachSystem(Reach reach, Visit&& visit) const
@@ -162,7 +161,7 @@ void ParticleSystem::OnTemplateLoaded()
         // High above the ground, where no face is dropped for lying on it.
         m_mesh = MergeIntoMesh(BuildShapes(*m_shapes, scope, TranslationMatrix(Axis::Up * 100.0f)));
     }
-    if ((m_mesh || m_sprite) && SharedMaterial() == Material::Load(SoftDotMaterial))
+    if ((m_mesh || m_sprite) && !HasOwnMaterial())
         SetSharedMaterial(Material::Load(m_mesh ? "Materials/Lit" : "Materials/Additive"));
 }
 

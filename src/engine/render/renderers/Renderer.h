@@ -46,6 +46,9 @@ protected:
     /// The default is a resource path that outlives the renderer.
     explicit Renderer(std::string_view defaultMaterial = "Materials/Sprite") : m_defaultMaterial(defaultMaterial) {}
 
+    /// False while it has neither been given a material nor been asked for one.
+    bool HasOwnMaterial() const { return !m_slots.List.empty(); }
+
     virtual void OnMaterialsChanged() {}
 
 private:
