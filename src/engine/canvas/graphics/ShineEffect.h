@@ -22,7 +22,7 @@ private:
     float m_angle = -20.0f;
     /// As a share of the way across.
     float m_width = 0.35f;
-    Color m_color = Colors::White.WithAlpha(0.7f);
+    Color m_color = Colors::White.WithAlpha(0.55f);
     std::shared_ptr<Material> m_material;
 };
 
