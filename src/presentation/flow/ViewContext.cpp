@@ -1,8 +1,13 @@
 #include "presentation/flow/ViewContext.h"
 
 #include "core/random/EngineRandom.h"
+#include "engine/assets/Templates.h"
+#include "presentation/effects/EffectSystem.h"
+#include "presentation/views/GameplayView.h"
 #include "ui/layer/Binder.h"
 #include "ui/layer/EventBus.h"
+#include "ui/layer/IndicatorResources.h"
+#include "ui/layer/MaterialResources.h"
 
 namespace View
 {
@@ -17,6 +22,13 @@ void ViewContext::PreInitialize()
 
 Routine ViewContext::Initialize()
 {
+    Binder::MaterialResources.Emplace();
+    Binder::IndicatorResources.Emplace();
+    Binder::EffectSystem = &CreatePersistentSceneObject<EffectSystem>(GetTransform());
+    EffectSystem::CreatePersistentPool();
+
+    SceneObject& gameplayView = Engine::Instantiate(Engine::LoadTemplate("Prefabs/GameplayView"), &GetTransform());
+    Binder::GameplayView = &CreatePersistentSceneObject<GameplayView>(gameplayView);
     co_return;
 }
 

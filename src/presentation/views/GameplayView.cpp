@@ -130,9 +130,6 @@ void GameplayView::PlaceEdgeIndicators()
 
 void GameplayView::Update()
 {
-    // The template wakes once, on being made, before there is any room.
-    if (!m_room)
-        return;
     m_targetingIndicatorUpdateTimer -= Engine::Time::UnscaledDelta();
     if (m_targetingIndicatorUpdateTimer <= 0.0f)
     {
