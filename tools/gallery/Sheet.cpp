@@ -12,7 +12,7 @@ namespace
 using namespace Engine;
 
 /// Small enough that a viewer shows a page pixel for pixel.
-constexpr Vector2Int PageSize{1560, 1420};
+constexpr Vector2Int PageSize{1560, 1140};
 constexpr int Gap = 6;
 constexpr int CaptionHeight = 22;
 constexpr float CaptionSize = 14.0f;
@@ -79,13 +79,12 @@ private:
         for (const char letter : text)
         {
             const GlyphBitmap glyph = font.Rasterize(letter, size, pen - std::floor(pen), stroke);
-            const Vector2Int corner =
-                baseline + Vector2Int(FloorToInt(pen) + glyph.Offset.x, -glyph.Offset.y - glyph.Size.y);
+            const Vector2Int corner = baseline + Vector2Int(FloorToInt(pen) + glyph.Offset.x, -glyph.Offset.y - 1);
             ForEachPixel(glyph.Size,
                          [&](Vector2Int pixel)
                          {
                              const float coverage = glyph.Coverage[pixel.y * glyph.Size.x + pixel.x] / 255.0f;
-                             Blend(corner + pixel, color.WithAlpha(coverage));
+                             Blend(corner + Vector2Int(pixel.x, -pixel.y), color.WithAlpha(coverage));
                          });
             pen += font.Advance(letter) * size;
         }

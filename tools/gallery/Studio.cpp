@@ -18,7 +18,7 @@ using namespace Engine;
 /// Pictures are drawn this many times too large, which stands in for a graphics card's anti-aliasing.
 constexpr int Oversampling = 2;
 constexpr float CloseUpFieldOfView = 20.0f;
-constexpr float CloseUpMargin = 1.06f;
+constexpr float CloseUpMargin = 1.12f;
 
 constexpr std::string_view CaveFloor = R"({"Model": {"Material": "Materials/Ground",
     "Shapes": {"Ground": {"Size": 120, "Colors": ["caveFloorDark", "caveFloor"]}}}})";

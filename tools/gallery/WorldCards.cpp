@@ -250,7 +250,7 @@ std::vector<Card> ArenaCards(std::string_view path, const Options& options)
 
     const std::string& name = arena.Object().Name();
     std::vector<Card> cards{{fmt::format("{}   {} triangles", name, arena.TriangleCount()),
-                             {studio.CloseUp(arena.GetBounds(), 65.0f, options.CameraYaw, {1280, 1100})}}};
+                             {studio.CloseUp(arena.GetBounds(), 65.0f, options.CameraYaw, {1280, 1000})}}};
     for (const Vector2& spot : options.Spots)
     {
         const Vector3 target(spot.x, 0.0f, spot.y);
