@@ -17,12 +17,21 @@ constexpr float ShadeHeight = 1.2f;
 /// No camera that is 45 degrees or more above a face with a normal this far down sees its front.
 constexpr float UndersideNormal = -0.71f;
 constexpr float StoneVariation = 0.09f;
+/// Light does little to what glows, so a crystal has to bring its facets along.
+constexpr float CrystalVariation = 0.22f;
 constexpr float GroundVariation = 0.025f;
 constexpr int MaxNesting = 32;
 
 Vector3 Apply(const Matrix4& matrix, const Vector3& point)
 {
     return Vector3(matrix * Vector4(point, 1.0f));
+}
+
+float UsualVariation(ShapeKind kind)
+{
+    if (kind == ShapeKind::Crystal)
+        return CrystalVariation;
+    return kind == ShapeKind::Rock || kind == ShapeKind::Mesa ? StoneVariation : 0.0f;
 }
 
 class Builder
@@ -99,7 +108,7 @@ private:
         const Solid solid = MakeSolid(shape, copy.Seed);
         const Bounds bounds = solid.GetBounds();
         const Matrix4 placement = copy.Placement * shape.Placement(bounds);
-        const Coat coat(scope.Finish, scope.Colors, shape.Kind >= ShapeKind::Rock ? StoneVariation : 0.0f, copy.Seed);
+        const Coat coat(scope.Finish, scope.Colors, UsualVariation(shape.Kind), copy.Seed);
 
         for (const Facet& facet : solid.Facets())
         {

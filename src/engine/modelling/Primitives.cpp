@@ -103,6 +103,14 @@ std::vector<Vector2> IrregularOutline(int sides, float unevenness, RandomStream&
     return outline;
 }
 
+/// Pushes a round outline half way into the corners of its square, where a box collider would be empty air.
+std::vector<Vector2> Squarer(std::vector<Vector2> outline)
+{
+    for (Vector2& point : outline)
+        point *= std::sqrt(Length(point) / std::max(std::abs(point.x), std::abs(point.y)));
+    return outline;
+}
+
 std::vector<Vector2> ToothedOutline(int teeth, std::initializer_list<Vector2> toothSharesAndRadii)
 {
     std::vector<Vector2> outline;
@@ -208,7 +216,7 @@ Solid Tube(std::span<const Vector3> path, std::span<const float> radii, int side
 
 Solid Rock(const Vector3& size, int sides, int bands, RandomStream& random)
 {
-    const std::vector<Vector2> outline = IrregularOutline(sides, 0.25f, random);
+    const std::vector<Vector2> outline = Squarer(IrregularOutline(sides, 0.25f, random));
     const Vector2 drift = random.InsideUnitCircle() * 0.2f;
     const Vector2 slope = random.InsideUnitCircle() * 0.22f;
     std::vector<Ring> rings;
