@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "core/settings/ConfigCrashReporting.h"
+#include "engine/assets/Templates.h"
 #include "engine/platform/LogFile.h"
 
 namespace App
@@ -16,7 +17,11 @@ Game::Game(Engine::Host& host, const GameOptions& options) : m_runtime(host, opt
     Config::ConfigCrashReporting::Configure(crashReporting);
     Engine::GetSystem<Engine::LocalCrashReporter>().Start(crashReporting);
 
-    m_appContext = &EngineUtils::InstantiateSceneObjectWithComponent<AppContext>();
+    if (options.VideoCapture)
+        m_appContext =
+            &Engine::Instantiate(Engine::LoadTemplate("Prefabs/VideoCapture")).RequireComponent<AppContext>();
+    else
+        m_appContext = &EngineUtils::InstantiateSceneObjectWithComponent<AppContext>();
 }
 
 Game::~Game()

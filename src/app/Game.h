@@ -12,6 +12,8 @@ struct GameOptions
 {
     Config::BuildType Flavour = Config::BuildType::Release;
     Engine::RuntimeOptions Runtime;
+    /// Starts through the stored VideoCapture template.
+    bool VideoCapture = false;
 };
 
 /// The whole game on one host, from the first frame of the boot until it is destroyed. The programs, the tests and

@@ -71,8 +71,12 @@ int Launch(Config::BuildType flavour, int argc, char** argv)
         ->type_name("WxH");
     commandLine.add_flag("--fullscreen", window.Fullscreen, "Fill the whole screen");
     if (development)
-        commandLine.add_flag("--editor", options.Runtime.Editor,
-                             "Switch on the cheat console and the other developer's tools");
+    {
+        CLI::Option* editor = commandLine.add_flag("--editor", options.Runtime.Editor,
+                                                   "Switch on the cheat console and the other developer's tools");
+        commandLine.add_flag("--capture", options.VideoCapture, "Play the custom fight of Prefabs/VideoCapture")
+            ->needs(editor);
+    }
 
     try
     {
