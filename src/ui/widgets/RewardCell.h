@@ -50,7 +50,7 @@ public:
 
 private:
     void ShowIcon(const App::SpriteAtlasEntry& icon, float scale);
-    void ShowCornerText(std::string text, float fontSize);
+    void ShowCornerText(std::string_view text, float fontSize);
     void ResetState(Callback clickCallback);
 };
 

@@ -1,0 +1,8 @@
+#include "ui/input/MenuDragHandler.h"
+
+namespace View
+{
+
+REGISTER_COMPONENT(MenuDragHandler);
+
+} // namespace View

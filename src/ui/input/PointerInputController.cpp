@@ -1,0 +1,8 @@
+#include "ui/input/PointerInputController.h"
+
+namespace View
+{
+
+REGISTER_COMPONENT(PointerInputController);
+
+} // namespace View
