@@ -102,6 +102,16 @@ Card::Picture Studio::CloseUp(const Bounds& subject, float pitch, float yaw, Vec
     return Shoot(subject.Center(), rotation, distance, CloseUpFieldOfView, size);
 }
 
+int Studio::TrianglesInView()
+{
+    // Only the screen's frame is measured, so the camera stands in for the screen's for a moment.
+    m_camera.SetTargetTexture(nullptr);
+    m_camera.SetEnabled(true);
+    const int triangles = Graphics::MeasureFrame().WorldTriangles;
+    m_camera.SetEnabled(false);
+    return triangles;
+}
+
 float Studio::PixelsPerUnit(int screenHeight)
 {
     const View::GameplayCameraParameters camera = App::RuntimeTweakables().CameraLandscape;
@@ -120,7 +130,6 @@ Card::Picture Studio::Shoot(const Vector3& target, const Quaternion& rotation, f
     const auto film = std::make_shared<RenderTexture>(size * Oversampling);
     m_camera.SetTargetTexture(film);
     Graphics::Render(m_camera);
-    m_trianglesInView = Graphics::LastFrame().WorldTriangles;
     return {.Image = Graphics::ReadPixels(*film), .Size = size, .Note = {}};
 }
 

@@ -30,8 +30,8 @@ public:
     /// From that direction, as near as the subject allows.
     Card::Picture CloseUp(const Engine::Bounds& subject, float pitch, float yaw, Engine::Vector2Int size);
 
-    /// The triangles that the camera had in view for the last picture.
-    int TrianglesInView() const { return m_trianglesInView; }
+    /// The triangles that pass culling from where the last picture was taken, on a screen of the host's size.
+    int TrianglesInView();
 
     /// How many pixels one unit covers in the game, on a landscape screen of that height.
     static float PixelsPerUnit(int screenHeight);
@@ -43,7 +43,6 @@ private:
     GameLogic::MoodType m_mood;
     Engine::SceneObject& m_root;
     Engine::Camera& m_camera;
-    int m_trianglesInView = 0;
 };
 
 } // namespace Gallery

@@ -185,9 +185,9 @@ std::vector<Card> ModelDetailCards(std::string_view path, const Options& options
 
     if (sitting.Subject.Character())
         MarkTableValues(sitting.Subject.Object(), *sitting.Subject.Character());
+    const Bounds marked = sitting.Subject.GetBounds();
     Card outlines{sitting.Subject.Character() ? "With muzzles and collider" : "Side and plan",
-                  {sitting.Room.CloseUp(Grown(sitting.Extent, 1.15f), 3.0f, 270.0f, Tile),
-                   sitting.Room.CloseUp(Grown(sitting.Extent, 1.15f), 89.0f, 0.0f, Tile)}};
+                  {sitting.Room.CloseUp(marked, 3.0f, 270.0f, Tile), sitting.Room.CloseUp(marked, 89.0f, 0.0f, Tile)}};
     return {views, turning, outlines};
 }
 
