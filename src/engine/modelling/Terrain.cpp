@@ -10,6 +10,10 @@ namespace
 
 /// How far a grid point strays, in cells: enough to hide the grid, too little to fold a facet over.
 constexpr float Jitter = 0.24f;
+/// Points within these many cells of the floor's edge are drawn onto it. Together they are a little over one cell,
+/// so that rounding cannot make an edge half way between two rows miss both.
+constexpr float EdgeBandInside = 0.47f;
+constexpr float EdgeBandOutside = 0.54f;
 
 struct RimStep
 {
@@ -45,13 +49,14 @@ public:
     GroundPoint PointAt(Vector2Int index) const
     {
         const Vector2 spot = StrayedSpot(index);
-        const float cellsOutside = DistanceFromFloor(ToSpot(index)) / m_terrain.Cell;
-        if (!m_terrain.Floor || cellsOutside <= -0.5f)
+        const Vector2 cell = m_terrain.Size / Vector2(m_cells);
+        const float cellsOutside = DistanceFromFloor(ToSpot(index)) / std::max(cell.x, cell.y);
+        if (!m_terrain.Floor || cellsOutside < -EdgeBandInside)
             return {{spot.x, 0.0f, spot.y}, FloorTone(spot)};
-        if (cellsOutside > 0.5f)
+        if (cellsOutside > EdgeBandOutside)
             return RimPoint(spot, DistanceFromFloor(spot));
 
-        // The nearest row of points is drawn onto the floor's edge, so that no facet slopes inside it.
+        // With a row of points along the edge, no facet slopes inside the floor.
         const Vector2 edge = spot - Normalized(BeyondFloor(spot)) * DistanceFromFloor(spot);
         return {{edge.x, 0.0f, edge.y}, FloorTone(edge)};
     }

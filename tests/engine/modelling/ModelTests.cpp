@@ -124,14 +124,20 @@ TEST_F(ModelTest, AScatterKeepsOutOfItsHoleAndFollowsItsSeed)
 
 TEST_F(ModelTest, TheFloorOfATerrainIsLevelAndItsRimIsNot)
 {
-    const Triangles ground = Build(R"({"Ground": {"Size": 60, "Floor": [41, 38], "Rim": [[3, 6]]}})");
-    for (const PaintedTriangle& triangle : ground)
+    // The floor's edge on a row of points, half way between two, and anywhere else.
+    for (const float half : {20.0f, 21.0f, 20.4f})
     {
-        const Vector3 middle = (triangle.Corners[0] + triangle.Corners[1] + triangle.Corners[2]) / 3.0f;
-        EXPECT_GT(AreaNormal(triangle.Corners).y, -1e-3f);
-        EXPECT_TRUE(middle.y == 0.0f || std::abs(middle.x) > 19.9f || std::abs(middle.z) > 18.4f);
+        const Triangles ground =
+            Build(fmt::format(R"({{"Ground": {{"Size": [76, 68], "Floor": {}, "Rim": [[3, 6]]}}}})", half * 2.0f));
+        for (const PaintedTriangle& triangle : ground)
+        {
+            const Vector3 middle = glm::abs(triangle.Corners[0] + triangle.Corners[1] + triangle.Corners[2]) / 3.0f;
+            const bool inside = std::max(middle.x, middle.z) < half && std::min(middle.x, middle.z) < half - 3.0f;
+            EXPECT_GT(AreaNormal(triangle.Corners).y, -1e-3f) << half;
+            EXPECT_FALSE(inside && middle.y != 0.0f) << half;
+        }
+        EXPECT_GT(BoundsOf(ground).Max.y, 5.0f);
     }
-    EXPECT_GT(BoundsOf(ground).Max.y, 5.0f);
 }
 
 TEST_F(ModelTest, WhoeverUsesAPartCanRecolourIt)
