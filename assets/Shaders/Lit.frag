@@ -4,9 +4,8 @@ uniform vec3 _VerticalFogColor;
 uniform vec2 _VerticalFogRamp;
 
 in vec4 v_color;
-in vec3 v_lampColor;
+in vec4 v_lampColorAndHeight;
 in vec4 v_toLamp;
-in float v_height;
 
 out vec4 o_color;
 
@@ -21,7 +20,8 @@ float Lamp()
 // It thickens with the distance from the floor: down into the pits, and up the cliffs.
 float Fog()
 {
-    return clamp((abs(v_height) - _VerticalFogRamp.x) / max(_VerticalFogRamp.y - _VerticalFogRamp.x, 1e-3), 0.0, 1.0);
+    float depth = abs(v_lampColorAndHeight.w) - _VerticalFogRamp.x;
+    return clamp(depth / max(_VerticalFogRamp.y - _VerticalFogRamp.x, 1e-3), 0.0, 1.0);
 }
 
 void main()
@@ -30,6 +30,6 @@ void main()
 #ifdef GROUND
     texel += 1.0 - texel.a;
 #endif
-    vec4 color = vec4(v_color.rgb + v_lampColor * Lamp(), v_color.a) * texel;
+    vec4 color = vec4(v_color.rgb + v_lampColorAndHeight.rgb * Lamp(), v_color.a) * texel;
     o_color = vec4(mix(color.rgb, _VerticalFogColor * color.a, Fog()), color.a);
 }

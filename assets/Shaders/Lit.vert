@@ -17,16 +17,15 @@ uniform float _HeroLightIntensity;
 uniform float _HeroLightRange;
 
 out vec4 v_color;
-out vec3 v_lampColor;
+out vec4 v_lampColorAndHeight;
 out vec4 v_toLamp; // in units of its range; w is the part along the normal
-out float v_height;
 out vec2 v_uv;
 
 // The sun of most rooms stands straight overhead, which would leave all upright facets alike. The ambient light
 // therefore leans in from the viewer's upper left.
 vec3 Ambient(vec3 normal)
 {
-    vec3 strongest = normalize(u_viewAxes * vec3(-0.62, 0.45, -0.64));
+    vec3 strongest = u_viewAxes * vec3(-0.62, 0.45, -0.64);
     float brightness = mix(Luminance(_AmbientLightColor), 1.0, 0.5 * (1.0 - _MoodTint));
     return mix(vec3(brightness), _AmbientLightColor, _MoodTint) * (0.58 + 0.36 * dot(normal, strongest));
 }
@@ -44,17 +43,18 @@ void main()
     vec4 albedo = a_tint * _Color;
     float lit = 1.0 - clamp(a_emission, 0.0, 1.0);
 
-    vec3 rim = mix(albedo.rgb, _AmbientLightColor, 0.5) * _RimStrength * pow(Rim(normal), 3.0);
+    float grazing = Rim(normal);
+    vec3 rim = mix(albedo.rgb, _AmbientLightColor, 0.5) * (_RimStrength * grazing * grazing * grazing);
     vec3 shaded = albedo.rgb * (Ambient(normal) + Sun(normal)) + rim;
     v_color = Premultiplied(vec4(shaded * lit + albedo.rgb * a_emission, albedo.a));
 
     // Half grey, or a warm lamp would find nothing to light on a blue floor.
     vec3 reflectance = mix(albedo.rgb, vec3(Luminance(albedo.rgb)), 0.5);
-    v_lampColor = reflectance * _HeroLightColor * _HeroLightIntensity * _LampStrength * lit * albedo.a;
+    v_lampColorAndHeight.rgb = reflectance * _HeroLightColor * _HeroLightIntensity * _LampStrength * lit * albedo.a;
     vec3 toLamp = (_HeroLightWorldPos - world) / max(_HeroLightRange, 1e-3);
     v_toLamp = vec4(toLamp, dot(toLamp, normal));
 
-    v_height = world.y;
+    v_lampColorAndHeight.w = world.y;
 #ifdef GROUND
     v_uv = Tiled(world.xz);
 #else

@@ -24,7 +24,7 @@ void DrawList::AddMesh(const Mesh& mesh, int submesh, const Material& material, 
                               .FirstIndex = part.FirstIndex,
                               .IndexCount = part.IndexCount,
                               .LocalToWorld = localToWorld};
-    m_items.push_back({.Command = command, .Key = m_key, .Distance = m_distance});
+    m_items.push_back({.Command = command, .Key = m_key, .Distance = m_depth});
 }
 
 std::span<Vertex> DrawList::AddQuads(std::size_t count, const Material& material, const Texture* texture)
@@ -51,7 +51,7 @@ std::span<Vertex> DrawList::AddVertices(Shape shape, std::size_t count, const Ma
                        .FirstVertex = static_cast<std::uint32_t>(first),
                        .VertexCount = static_cast<std::uint32_t>(count),
                        .Key = m_key,
-                       .Distance = m_distance});
+                       .Distance = m_depth});
     m_frame.Vertices.resize(first + count);
     return std::span(m_frame.Vertices).subspan(first);
 }
@@ -62,22 +62,23 @@ void DrawList::Begin(const Viewpoint& view)
     m_items.clear();
 }
 
-void DrawList::SetPlace(SortKey key, const Vector3& center)
+void DrawList::SetPlace(SortKey key, const Bounds& bounds)
 {
+    const float center = Dot(bounds.Center() - m_view.Position, m_view.Forward);
+    const float farEnd = center + Dot(bounds.Extents(), glm::abs(m_view.Forward));
     // A NaN would break the sort for everything else.
-    const float distance = Dot(center - m_view.Position, m_view.Forward);
-    m_distance = std::isnan(distance) ? 0.0f : distance;
+    m_depth = std::isnan(farEnd) ? Depth{} : Depth{center, farEnd};
     m_key = key;
 }
 
 void DrawList::Sort()
 {
-    // Opaque things go from near to far, so that what is hidden is never shaded.
+    // Opaque things go from near to far, so that what is hidden is never shaded: the floor comes last.
     const auto rank = [this](std::uint32_t index)
     {
         const Item& item = m_items[index];
         const bool blends = Blends(item.Command);
-        return std::tuple(blends, item.Key, blends ? -item.Distance : item.Distance, index);
+        return std::tuple(blends, item.Key, blends ? -item.Distance.Center : item.Distance.FarEnd, index);
     };
     m_order.resize(m_items.size());
     std::iota(m_order.begin(), m_order.end(), 0u);

@@ -40,6 +40,13 @@ private:
         Triangles,
     };
 
+    /// How far a renderer's bounds lie in front of the camera.
+    struct Depth
+    {
+        float Center = 0.0f;
+        float FarEnd = 0.0f;
+    };
+
     struct Item
     {
         DrawCommand Command;
@@ -47,12 +54,12 @@ private:
         std::uint32_t FirstVertex = 0;
         std::uint32_t VertexCount = 0;
         SortKey Key;
-        float Distance = 0.0f;
+        Depth Distance;
     };
 
     void Begin(const Viewpoint& view);
     /// Where the things added from now on stand in the order.
-    void SetPlace(SortKey key, const Vector3& center);
+    void SetPlace(SortKey key, const Bounds& bounds);
     void Sort();
     /// Moves the sorted items into the frame: the opaque ones, and the others up to and including that key.
     void EmitUpTo(std::optional<SortKey> last);
@@ -63,7 +70,7 @@ private:
     Frame& m_frame;
     Viewpoint m_view;
     SortKey m_key;
-    float m_distance = 0.0f;
+    Depth m_depth;
     std::vector<Item> m_items;
     std::vector<std::uint32_t> m_order;
     std::size_t m_emitted = 0;

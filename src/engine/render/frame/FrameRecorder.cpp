@@ -145,7 +145,7 @@ void FrameRecorder::GatherRenderers(const Camera& camera, const Frustum& frustum
         const Bounds bounds = renderer->WorldBounds();
         if (!frustum.Intersects(bounds))
             continue;
-        m_list.SetPlace(renderer->GetSortKey(), bounds.Center());
+        m_list.SetPlace(renderer->GetSortKey(), bounds);
         Guarded([&] { renderer->Draw(m_list); });
     }
 }

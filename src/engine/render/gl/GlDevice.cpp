@@ -11,6 +11,9 @@ namespace
 
 constexpr int WantedSamples = 4;
 
+/// The software rasteriser transforms vertices on our thread, and its own threads stand idle until a flush.
+constexpr std::uint32_t IndicesPerSoftwareFlush = 30'000;
+
 int SupportedSamples()
 {
     GLint most = 0;
@@ -180,6 +183,7 @@ void GlDevice::DrawPass(const Frame& frame, const RenderPass& pass, GlTarget& ta
 void GlDevice::DrawCommands(std::span<const DrawCommand> commands, const RenderPass& pass, Vector2Int targetSize)
 {
     const DrawCommand* previous = nullptr;
+    std::uint32_t unflushedIndices = 0;
     for (const DrawCommand& command : commands)
     {
         const Material& look = *command.Look;
@@ -202,6 +206,13 @@ void GlDevice::DrawCommands(std::span<const DrawCommand> commands, const RenderP
         BindGeometry(command.Geometry);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.IndexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(command.FirstIndex * sizeof(std::uint32_t)));
+
+        unflushedIndices += command.IndexCount;
+        if (m_samples == 0 && unflushedIndices > IndicesPerSoftwareFlush)
+        {
+            glFlush();
+            unflushedIndices = 0;
+        }
     }
     SetClip(std::nullopt, {});
 }
