@@ -14,7 +14,9 @@
 #include "core/random/EngineRandom.h"
 #include "core/settings/ConfigBuild.h"
 #include "core/settings/RuntimeTweakables.h"
+#include "core/storage/PlayerPreferences.h"
 #include "core/time/GameTime.h"
+#include "engine/assets/Templates.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Screen.h"
 #include "engine/services/AdService.h"
@@ -23,6 +25,7 @@
 #include "gameplay/layer/GameLogicContext.h"
 #include "presentation/flow/ViewContext.h"
 #include "ui/layer/Binder.h"
+#include "ui/splash/Splash.h"
 
 namespace App
 {
@@ -108,6 +111,7 @@ Routine AppContext::BootupRoutine()
 {
     const DebugUtil::Stopwatch stopwatch = DebugUtil::StartStopwatch();
     CreateLayers();
+    ShowSplash();
     ShowProgress(0.10f);
     co_yield NextFrame{};
 
@@ -120,6 +124,7 @@ Routine AppContext::BootupRoutine()
     co_yield InitializeLayer(*m_viewContext, 0.60f);
     View::Binder::Log->Info("ViewContext initialized");
 
+    co_yield AwaitTermsAccepted();
     LoadPlayer();
     ShowProgress(0.75f);
     co_yield NextFrame{};
@@ -140,6 +145,15 @@ Routine AppContext::InitializeLayer(Context& layer, float progress)
     co_yield layer.Initialize();
     ShowProgress(progress);
     co_yield NextFrame{};
+}
+
+Routine AppContext::AwaitTermsAccepted()
+{
+    if (PlayerPreferences::BoolKeyExistsAndIsTrue(PlayerPreferencesBoolKey::TosAndPpAccepted))
+        co_return;
+    m_splash->TosPanel->SetActive(true);
+    while (m_splash->TosPanel->IsActiveSelf())
+        co_yield NextFrame{};
 }
 
 void AppContext::CreateLayers()
@@ -173,9 +187,18 @@ void AppContext::PostInitializeLayers()
     ShowProgress(0.95f);
 }
 
+void AppContext::ShowSplash()
+{
+    if (!m_splash)
+        m_splash = &Engine::Instantiate(Engine::LoadTemplate(Splash::TemplatePath).RequireComponent<Splash>(),
+                                        &GetTransform());
+    m_splash->SetVisible(true);
+}
+
 void AppContext::ShowProgress(float progress)
 {
     m_bootProgress = progress;
+    m_splash->UpdateProgressBar(progress);
 }
 
 void AppContext::OnBootupException(const std::exception_ptr& exception)
@@ -194,6 +217,7 @@ void AppContext::HardReset()
 Routine AppContext::HardResetRoutine()
 {
     m_booted = false;
+    ShowSplash();
     DeactivateLayers();
     co_yield NextFrame{};
 
@@ -223,7 +247,11 @@ void AppContext::DestroyLayers()
 {
     for (SceneObject* root : ObjectsOf({Binder::PersistentObjectRootTm.Get(), Binder::DynamicObjectRootTm.Get()}))
         Engine::Destroy(*root);
-    TransformExtensions::DestroyChildren(GetTransform());
+    for (const Transform* child : GetTransform().Children())
+    {
+        if (!child->Owner().GetComponent<Splash>())
+            Engine::Destroy(child->Owner());
+    }
 
     for (const Handle<Context>& layer : {m_networkContext, m_viewContext, m_gameLogicContext})
     {
@@ -237,7 +265,7 @@ void AppContext::DestroyLayers()
 
 bool AppContext::SystemsShouldReactToApplicationPause() const
 {
-    return (m_initialPauseFlag || !IsEditor()) && !m_hardResetRoutine && FindLoadedPlayer();
+    return (m_initialPauseFlag || !IsEditor()) && m_splash && !m_hardResetRoutine && FindLoadedPlayer();
 }
 
 std::optional<Guid> AppContext::PlayerId() const

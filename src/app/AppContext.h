@@ -21,6 +21,7 @@ public:
     void HardReset() override;
     bool SystemsShouldReactToApplicationPause() const override;
     std::optional<Guid> PlayerId() const override;
+    Splash* GetSplash() const override { return m_splash.Get(); }
 
     /// For trying a hard reset from a debugger.
     void TestHardReset() { HardReset(); }
@@ -39,17 +40,20 @@ private:
 
     Routine BootupRoutine();
     Routine InitializeLayer(Context& layer, float progress);
+    Routine AwaitTermsAccepted();
     Routine HardResetRoutine();
     static void OnBootupException(const std::exception_ptr& exception);
 
     void CreateLayers();
     void LoadPlayer();
     void PostInitializeLayers();
+    void ShowSplash();
     void ShowProgress(float progress);
     void DeactivateLayers() const;
     void DestroyLayers();
     void ReactToPause(bool paused);
 
+    Handle<Splash> m_splash;
     Handle<Context> m_gameLogicContext;
     Handle<Context> m_networkContext;
     Handle<Context> m_viewContext;

@@ -7,6 +7,8 @@
 namespace App
 {
 
+class Splash;
+
 /// What the lower floors may ask of the application context.
 class IAppContext
 {
@@ -19,6 +21,9 @@ public:
 
     /// Nothing until a profile is loaded.
     virtual std::optional<Guid> PlayerId() const = 0;
+
+    /// Null only when its template could not be loaded.
+    virtual Splash* GetSplash() const = 0;
 
 protected:
     ~IAppContext() = default;

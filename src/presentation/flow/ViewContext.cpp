@@ -7,6 +7,7 @@
 #include "ui/layer/Binder.h"
 #include "ui/layer/EventBus.h"
 #include "ui/layer/IndicatorResources.h"
+#include "ui/layer/InputSystem.h"
 #include "ui/layer/MaterialResources.h"
 
 namespace View
@@ -18,6 +19,7 @@ void ViewContext::PreInitialize()
     Binder::Log.Emplace(App::LogChannel::View);
     Binder::EngineRandom.Emplace<App::EngineRandom>();
     Binder::EventBus.Emplace();
+    Binder::InputSystem = &CreatePersistentSceneObject<InputSystem>(GetTransform());
 }
 
 Routine ViewContext::Initialize()
