@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <dlfcn.h>
 #include <stdexcept>
 
 namespace Engine
@@ -29,6 +30,31 @@ bool FellBackToNoDisplay()
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && (!asked || asked != driver);
 }
+
+/// A broken driver raises an X error, on which Xlib ends the program before it can tell the player what is wrong.
+class IgnoreXErrors
+{
+public:
+    IgnoreXErrors()
+    {
+        if (m_setHandler)
+            m_previous = m_setHandler([](void*, void*) { return 0; });
+    }
+
+    ~IgnoreXErrors()
+    {
+        if (m_setHandler)
+            m_setHandler(m_previous);
+    }
+
+private:
+    using Handler = int (*)(void* display, void* error);
+    using SetHandler = Handler (*)(Handler);
+
+    /// Null unless SDL has brought Xlib in.
+    SetHandler m_setHandler = reinterpret_cast<SetHandler>(::dlsym(RTLD_DEFAULT, "XSetErrorHandler"));
+    Handler m_previous = nullptr;
+};
 
 } // namespace
 
@@ -56,8 +82,6 @@ std::unique_ptr<GlWindow> GlWindow::OpenWithoutDisplay()
 GlWindow::GlWindow(const char* videoDriver)
 {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // Through GLX, a broken driver would end the program before it could say so.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (videoDriver)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDriver, SDL_HINT_OVERRIDE);
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
@@ -78,6 +102,7 @@ void GlWindow::Create(const WindowOptions& options, std::uint32_t flags)
     // The window only ever receives a finished picture.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+    const IgnoreXErrors whileProbing;
     m_window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Size.x,
                                 options.Size.y, flags | SDL_WINDOW_OPENGL);
     m_context = m_window ? SDL_GL_CreateContext(m_window) : nullptr;
