@@ -30,12 +30,14 @@ void RoomStep(benchmark::State& state)
     ActiveGameplay& room = StartRoom(assembly, BuildFixtureArena());
     Engine::CreateObject("Driver").AddComponent<View::PlayerCharacterControllerView>().Initialize(*room.MainHero);
 
-    const std::array kinds{CharacterId::Minion000Grid, CharacterId::Minion001Bot, CharacterId::MeleeBot001, CharacterId::Minion002Hermit};
+    const std::array kinds{CharacterId::Minion000Grid, CharacterId::Minion001Bot, CharacterId::MeleeBot001,
+                           CharacterId::Minion002Hermit};
     for (int i = 0; i < state.range(); ++i)
     {
         const Vector2 spot = Engine::Random().InsideUnitCircle() * 20.0f;
         const Vector3 place = room.AdjustToNearestWalkableGraphPoint({spot.x, 0.0f, spot.y});
-        room.SpawnCharacter(kinds[i % kinds.size()], Config::ConfigGameplay::EnemyTeam, place, {}, nullptr, false, 0).CurrentHp = 1'000'000'000;
+        room.SpawnCharacter(kinds[i % kinds.size()], Config::ConfigGameplay::EnemyTeam, place, {}, nullptr, false, 0)
+            .CurrentHp = 1'000'000'000;
     }
 
     float heading = 0.0f;
@@ -54,7 +56,8 @@ void RoomStep(benchmark::State& state)
 
     using benchmark::Counter;
     state.counters["allocations"] = static_cast<double>(allocations);
-    state.counters["per_enemy"] = Counter(static_cast<double>(state.range()), Counter::kIsIterationInvariantRate | Counter::kInvert);
+    state.counters["per_enemy"] =
+        Counter(static_cast<double>(state.range()), Counter::kIsIterationInvariantRate | Counter::kInvert);
     RoomAssembly::ReleaseRoom();
 }
 BENCHMARK(RoomStep)->Arg(24)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond);

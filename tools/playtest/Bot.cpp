@@ -49,7 +49,8 @@ Vector3 Bot::Fight(const ActiveGameplay& room, const Character& enemy)
 Vector3 Bot::Tidy(const ActiveGameplay& room)
 {
     const Vector3 here = room.MainHero->Position();
-    const auto nearest = std::ranges::min_element(room.Collectibles, {}, [&](const Collectible* c) { return Distance(c->Pos, here); });
+    const auto nearest =
+        std::ranges::min_element(room.Collectibles, {}, [&](const Collectible* c) { return Distance(c->Pos, here); });
     if (nearest != room.Collectibles.end())
         return WayTo(room, (*nearest)->Pos);
     for (const EnvBlock* block : room.EnvBlocks)

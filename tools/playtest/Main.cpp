@@ -13,7 +13,8 @@ int main(int argc, char** argv)
     commandLine.require_subcommand(1);
     const auto addScenario = [&](const char* name, const char* description, auto play)
     {
-        CLI::App* command = commandLine.add_subcommand(name, description)->callback([&scenario, play] { scenario = play; });
+        CLI::App* command =
+            commandLine.add_subcommand(name, description)->callback([&scenario, play] { scenario = play; });
         command->add_option("--seed", options.Seed, "The same seed gives the same run");
         command->add_option("--data-dir", options.DataFolder, "A temporary folder otherwise")->type_name("DIR");
         return command;
@@ -22,7 +23,7 @@ int main(int argc, char** argv)
     CLI::App* room = addScenario("room", "A bot fights one room, without a view", Playtest::PlayRoom);
     room->add_option("--episode", options.Episode)->required();
     room->add_flag("--immune", options.Immune, "The hero cannot be hurt");
-    room->add_flag("--stand-still", options.StandStill, "Nobody touches the controls");
+    room->add_flag("--stand-still", options.StandStill, "The hero moves only to collect a round's rewards");
     CLI11_PARSE(commandLine, argc, argv);
 
     try

@@ -32,7 +32,8 @@ public:
         if (Steps - m_lastKillStep > StallSteps)
             throw Failure(fmt::format("stalled in {} of round {}", EnumName(room.GameplayState), room.RoundNumber()));
 
-        const Bounds arena = Bounds::FromCenterSize(room.GameplayBounds().Center(), room.GameplayBounds().Size() + 2.0f * WallMargin);
+        const Bounds arena =
+            Bounds::FromCenterSize(room.GameplayBounds().Center(), room.GameplayBounds().Size() + 2.0f * WallMargin);
         for (const Character* character : room.Characters)
         {
             if (!arena.Contains(character->Position()))
@@ -92,8 +93,8 @@ std::string PlayRoom(const Options& options)
     Bot bot;
     while (!director.IsFinished())
     {
-        if (!options.StandStill)
-            WorkControls(bot.Decide(room), room);
+        const bool idle = options.StandStill && room.GameplayState != GameplayState::RoundEnd;
+        WorkControls(idle ? Intent{} : bot.Decide(room), room);
         runtime.RunFrame();
         referee.Judge(room);
     }

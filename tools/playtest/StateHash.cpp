@@ -6,7 +6,8 @@ namespace Playtest
 {
 
 // FNV-1a, over values without padding or pointers.
-template <typename... Values> void StateHash::Mix(const Values&... values)
+template <typename... Values>
+void StateHash::Mix(const Values&... values)
 {
     for (const std::span<const std::byte> bytes : {std::span<const std::byte>(std::as_bytes(std::span(&values, 1)))...})
     {
@@ -17,13 +18,13 @@ template <typename... Values> void StateHash::Mix(const Values&... values)
 
 void StateHash::Add(const GameLogic::ActiveGameplay& room)
 {
-    Mix(Engine::Random(), room.GameplayState, room.RoundIdx, room.WaveIdx, room.WaveTimer, room.EnemySpawnTimer, room.CoinDrops,
-        room.UnclaimedPowerups, *room.ActivePowerups, room.CountAliveCharacters(1, true));
+    Mix(Engine::Random(), room.GameplayState, room.RoundIdx, room.WaveIdx, room.WaveTimer, room.EnemySpawnTimer,
+        room.CoinDrops, room.UnclaimedPowerups, *room.ActivePowerups, room.CountAliveCharacters(1, true));
     for (const GameLogic::Character* c : room.Characters)
     {
-        Mix(c->Template->Prefab, c->Position(), c->GetTransform().Rotation(), c->GetVelocity(), c->Controller->ExternalForce,
-            c->Controller->KnockbackForce, c->CurrentHp, c->CurrentAttackPhase, c->AttackPhaseTimer, c->DamageImmunityTimer,
-            c->GetAmmoCount(), c->GetReloadTimer());
+        Mix(c->Template->Prefab, c->Position(), c->GetTransform().Rotation(), c->GetVelocity(),
+            c->Controller->ExternalForce, c->Controller->KnockbackForce, c->CurrentHp, c->CurrentAttackPhase,
+            c->AttackPhaseTimer, c->DamageImmunityTimer, c->GetAmmoCount(), c->GetReloadTimer());
         for (const auto& skill : c->Skills->Values())
             Mix(skill->IsExecuting, skill->ChargesRemaining, skill->CooldownTimer);
     }

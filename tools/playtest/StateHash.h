@@ -13,7 +13,8 @@ public:
     std::uint64_t Value() const { return m_value; }
 
 private:
-    template <typename... Values> void Mix(const Values&... values);
+    template <typename... Values>
+    void Mix(const Values&... values);
 
     std::uint64_t m_value = 0xcbf29ce484222325;
 };
