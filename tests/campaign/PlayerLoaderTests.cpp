@@ -203,6 +203,7 @@ TEST_F(PlayerLoaderTest, TheProfileIsSavedWhenTheGameMayGoAwayAndOnlyThen)
         void HardReset() override {}
         bool SystemsShouldReactToApplicationPause() const override { return true; }
         std::optional<App::Guid> PlayerId() const override { return {}; }
+        App::Splash* GetSplash() const override { return nullptr; }
     };
     App::Binder::AppContext.Emplace<RunningApp>();
     const auto takeSave = [&] { return std::filesystem::remove(m_folder.Path() / "save/player_0.json"); };
