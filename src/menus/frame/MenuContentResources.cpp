@@ -1,0 +1,75 @@
+#include "menus/frame/MenuContentResources.h"
+
+#include "core/extensions/RectTransformExtensions.h"
+#include "engine/assets/Templates.h"
+
+#include <fmt/format.h>
+
+namespace View
+{
+
+void MenuContentResources::Initialize()
+{
+    RewardCellPrototype();
+    UiElementPowerupIconBasic();
+    UiElementPowerupIconUnique();
+    for (const MenuContentType type :
+         {MenuContentType::MainMenuContent, MenuContentType::CharacterMenuContent, MenuContentType::ItemPopupContent})
+        GetSharedResource(type);
+}
+
+SceneObject& MenuContentResources::GetSharedResource(MenuContentType menuContentType)
+{
+    const Handle<SceneObject> content = m_sharedMenuContents[menuContentType];
+    return content ? *content : InstantiateSharedMenuContent(menuContentType);
+}
+
+SceneObject& MenuContentResources::InstantiateMenuContent(MenuContentType menuContentType, MenuContentType parentType)
+{
+    const MenuContentType stored = parentType == MenuContentType::NONE ? menuContentType : parentType;
+    SceneObject& content = InstantiateInactive(fmt::format("Prefabs/Ui/{}", EnumName(stored)));
+    content.SetName(std::string(EnumName(menuContentType)));
+    return content;
+}
+
+SceneObject& MenuContentResources::InstantiateSharedMenuContent(MenuContentType menuContentType,
+                                                                MenuContentType parentType)
+{
+    SceneObject& content = InstantiateMenuContent(menuContentType, parentType);
+    m_sharedMenuContents[menuContentType] = &content;
+    return content;
+}
+
+SceneObject& MenuContentResources::RewardCellPrototype()
+{
+    SceneObject& cell = Prototype(m_rewardCell, "Prefabs/Ui_Elements/RewardCell");
+    App::RectTransformExtensions::SetPivotAndAnchors(RectTransform::Of(cell), Vector2(0.5f));
+    return cell;
+}
+
+SceneObject& MenuContentResources::UiElementPowerupIconBasic()
+{
+    return Prototype(m_powerupIconBasic, "Prefabs/Ui_Elements/PowerupIconBasic");
+}
+
+SceneObject& MenuContentResources::UiElementPowerupIconUnique()
+{
+    return Prototype(m_powerupIconUnique, "Prefabs/Ui_Elements/PowerupIconUnique");
+}
+
+SceneObject& MenuContentResources::Prototype(Handle<SceneObject>& slot, std::string_view path)
+{
+    if (!slot)
+        slot = &InstantiateInactive(path);
+    return *slot;
+}
+
+SceneObject& MenuContentResources::InstantiateInactive(std::string_view path)
+{
+    SceneObject& object = Engine::Instantiate(Engine::LoadTemplate(path), &GetTransform());
+    object.SetActive(true);
+    object.SetActive(false);
+    return object;
+}
+
+} // namespace View
