@@ -9,6 +9,7 @@
 #include "ui/layer/IndicatorResources.h"
 #include "ui/layer/InputSystem.h"
 #include "ui/layer/MaterialResources.h"
+#include "ui/layer/SpriteResources.h"
 
 namespace View
 {
@@ -24,6 +25,7 @@ void ViewContext::PreInitialize()
 
 Routine ViewContext::Initialize()
 {
+    Binder::SpriteResources.Emplace();
     Binder::MaterialResources.Emplace();
     Binder::IndicatorResources.Emplace();
     Binder::EffectSystem = &CreatePersistentSceneObject<EffectSystem>(GetTransform());
