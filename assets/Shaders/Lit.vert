@@ -6,6 +6,7 @@ uniform vec4 _Color;
 uniform float _MoodTint;
 uniform float _LampStrength;
 uniform float _RimStrength;
+uniform float _Adaptation;
 
 uniform vec3 _AmbientLightColor;
 uniform vec3 _DirectionalLightColor;
@@ -36,6 +37,13 @@ vec3 Sun(vec3 normal)
     return _DirectionalLightColor * _DirectionalLightIntensity * 0.6 * max(dot(normal, toSun), 0.0);
 }
 
+// Evens out dark and bright rooms: at full adaptation a facet that looks up shows just its own colour in all of them.
+float Exposure()
+{
+    const vec3 Up = vec3(0.0, 1.0, 0.0);
+    return mix(1.0, 1.0 / max(Luminance(Ambient(Up) + Sun(Up)), 0.25), _Adaptation);
+}
+
 void main()
 {
     vec3 world = PlaceVertex();
@@ -45,7 +53,7 @@ void main()
 
     float grazing = Rim(normal);
     vec3 rim = mix(albedo.rgb, _AmbientLightColor, 0.5) * (_RimStrength * grazing * grazing * grazing);
-    vec3 shaded = albedo.rgb * (Ambient(normal) + Sun(normal)) + rim;
+    vec3 shaded = albedo.rgb * (Ambient(normal) + Sun(normal)) * Exposure() + rim;
     v_color = Premultiplied(vec4(shaded * lit + albedo.rgb * a_emission, albedo.a));
 
     // Half grey, or a warm lamp would find nothing to light on a blue floor.
