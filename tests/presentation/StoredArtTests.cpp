@@ -177,7 +177,7 @@ TEST_F(StoredArtTest, WhatACharacterViewAddsIsWiredUp)
     EXPECT_TRUE(
         LoadTemplate("Prefabs/Indicators/TargetingIndicator").RequireComponent<View::TargetingIndicator>().Ring);
     EXPECT_GT(TrianglesOf(LoadTemplate("Prefabs/Indicators/PlayfieldEdgeIndicator")), 0);
-    EXPECT_TRUE(LoadTemplate("Prefabs/Effects/Dropshadow").GetComponent<MeshRenderer>());
+    EXPECT_GT(TrianglesOf(LoadTemplate("Prefabs/Effects/Dropshadow")), 0);
 }
 
 } // namespace
