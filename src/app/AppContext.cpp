@@ -23,6 +23,7 @@
 #include "engine/services/AnalyticsService.h"
 #include "gameplay/layer/Binder.h"
 #include "gameplay/layer/GameLogicContext.h"
+#include "presentation/flow/GameStartTransition.h"
 #include "presentation/flow/ViewContext.h"
 #include "ui/layer/Binder.h"
 #include "ui/splash/Splash.h"
@@ -138,6 +139,8 @@ Routine AppContext::BootupRoutine()
 
     Binder::Log->Debug(fmt::format("BootupRoutine completed: {} ms", stopwatch.ElapsedMilliseconds()));
     m_booted = true;
+    View::Binder::TransitionSystem->EnqueueTransition(View::GameStartTransition::Id,
+                                                      View::GameStartTransition::ExecuteRoutine());
 }
 
 Routine AppContext::InitializeLayer(Context& layer, float progress)

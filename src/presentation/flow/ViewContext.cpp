@@ -1,8 +1,22 @@
 #include "presentation/flow/ViewContext.h"
 
+#include "campaign/GameState.h"
+#include "core/layers/Binder.h"
+#include "core/layers/IAppContext.h"
 #include "core/random/EngineRandom.h"
+#include "core/settings/ConfigApp.h"
+#include "core/settings/ConfigBuild.h"
 #include "engine/assets/Templates.h"
+#include "engine/render/Graphics.h"
+#include "engine/runtime/Runtime.h"
+#include "gameplay/layer/Binder.h"
+#include "menus/frame/MenuContentResources.h"
+#include "menus/frame/MenuSystem.h"
 #include "presentation/effects/EffectSystem.h"
+#include "presentation/flow/CheatConsole.h"
+#include "presentation/flow/ScreenTransitionEffect.h"
+#include "presentation/flow/StartGameplayTransition.h"
+#include "presentation/flow/TransitionSystem.h"
 #include "presentation/views/GameplayView.h"
 #include "ui/layer/Binder.h"
 #include "ui/layer/EventBus.h"
@@ -10,9 +24,52 @@
 #include "ui/layer/InputSystem.h"
 #include "ui/layer/MaterialResources.h"
 #include "ui/layer/SpriteResources.h"
+#include "ui/splash/Splash.h"
+
+#include <fmt/chrono.h>
 
 namespace View
 {
+namespace
+{
+
+bool IsEditor()
+{
+    return Engine::Runtime::Get().IsEditor();
+}
+
+bool AcceptsBackKey()
+{
+    const App::Splash* splash = App::Binder::AppContext->GetSplash();
+    return splash && !splash->IsVisible() && !splash->IsAnimating() && Binder::InputSystem->InputEnabled() &&
+           !Binder::MenuSystem->InTransition() && !Binder::TransitionSystem->InTransition();
+}
+
+bool ClosesOnBackKey(MenuType type)
+{
+    return type == MenuType::PopupMenu || type == MenuType::InstantPopupMenu || type == MenuType::TooltipMenu;
+}
+
+void AskWhetherToQuit() {}
+
+void CaptureScreenshot()
+{
+    const std::time_t now = std::chrono::system_clock::to_time_t(Engine::Runtime::Get().GetHost().WallTime());
+    const std::string path = fmt::format("Screenshots/{} - {:%Y-%m-%d - %H-%M-%S}.png",
+                                         Config::ConfigBuild::GetActiveBuildConfig().ProductName, fmt::localtime(now));
+    if (Engine::Graphics::CaptureScreenshot(path))
+        Binder::Log->Info("Captured screenshot: " + path);
+    else
+        Binder::Log->Error("Cannot write the screenshot " + path);
+}
+
+} // namespace
+
+template <typename T>
+T& ViewContext::CreateFrom(std::string_view templatePath) const
+{
+    return CreatePersistentSceneObject<T>(Engine::Instantiate(Engine::LoadTemplate(templatePath), &GetTransform()));
+}
 
 void ViewContext::PreInitialize()
 {
@@ -20,7 +77,7 @@ void ViewContext::PreInitialize()
     Binder::Log.Emplace(App::LogChannel::View);
     Binder::EngineRandom.Emplace<App::EngineRandom>();
     Binder::EventBus.Emplace();
-    Binder::InputSystem = &CreatePersistentSceneObject<InputSystem>(GetTransform());
+    Binder::InputSystem = &Create<InputSystem>();
 }
 
 Routine ViewContext::Initialize()
@@ -28,17 +85,60 @@ Routine ViewContext::Initialize()
     Binder::SpriteResources.Emplace();
     Binder::MaterialResources.Emplace();
     Binder::IndicatorResources.Emplace();
-    Binder::EffectSystem = &CreatePersistentSceneObject<EffectSystem>(GetTransform());
+    Binder::EffectSystem = &Create<EffectSystem>();
     EffectSystem::CreatePersistentPool();
 
-    SceneObject& gameplayView = Engine::Instantiate(Engine::LoadTemplate("Prefabs/GameplayView"), &GetTransform());
-    Binder::GameplayView = &CreatePersistentSceneObject<GameplayView>(gameplayView);
+    CreateMenus();
+    Binder::GameplayView = &CreateFrom<GameplayView>("Prefabs/GameplayView");
+    CreateHuds();
+    if (Config::ConfigApp::CheatConsoleEnabled() && IsEditor())
+        Binder::CheatConsole = &CreateFrom<CheatConsole>(CheatConsole::TemplatePath);
     co_return;
+}
+
+void ViewContext::CreateMenus()
+{
+    Binder::MenuContentResources = &Create<MenuContentResources>();
+    Binder::MenuSystem = &Create<MenuSystem>();
+    Binder::MenuSystem->Initialize();
+
+    Binder::TransitionSystem = &Create<TransitionSystem>();
+    Binder::ScreenTransitionEffect = &CreateFrom<ScreenTransitionEffect>("Prefabs/Ui/ScreenTransitionEffect");
+    Binder::ScreenTransitionEffect->Initialize(Binder::MenuSystem->MenuCamera());
+    Binder::ScreenTransitionEffect->SetPanelsVisible(false);
+}
+
+void ViewContext::CreateHuds() {}
+
+void ViewContext::PostInitialize()
+{
+    Binder::EventBus->OnNavigateBack.Remove(this, &ViewContext::OnNavigateBack);
+    Binder::EventBus->OnNavigateBack.Add(this, &ViewContext::OnNavigateBack);
+    GameLogic::Binder::RestartRoom = StartGameplayTransition::EnqueueRoomOfThisRun;
 }
 
 void ViewContext::Cleanup()
 {
+    GameLogic::Binder::RestartRoom = nullptr;
     Binder::Cleanup();
+}
+
+void ViewContext::OnNavigateBack()
+{
+    if (!AcceptsBackKey())
+        return;
+
+    MenuSystem& menus = *Binder::MenuSystem;
+    if (ClosesOnBackKey(menus.GetTopmostActiveMenuType()))
+        menus.ReturnToPreviousMenu(false);
+    else if (menus.GetTopmostActiveMenuContentType() == MenuContentType::MainMenuContent)
+        AskWhetherToQuit();
+}
+
+void ViewContext::LateUpdate()
+{
+    if (Engine::Input::KeyDown(Engine::Key::F1) && IsEditor())
+        CaptureScreenshot();
 }
 
 } // namespace View

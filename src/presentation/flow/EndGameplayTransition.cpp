@@ -1,0 +1,45 @@
+#include "presentation/flow/EndGameplayTransition.h"
+
+#include "gameplay/room/ActiveGameplay.h"
+#include "gameplay/room/RoomAssembly.h"
+#include "menus/frame/MenuSystem.h"
+#include "presentation/effects/EffectSystem.h"
+#include "presentation/flow/ScreenFades.h"
+#include "presentation/views/GameplayView.h"
+#include "ui/layer/Binder.h"
+
+namespace View::EndGameplayTransition
+{
+namespace
+{
+
+void TearDown(GameLogic::ActiveGameplay& room)
+{
+    GameLogic::RoomAssembly::KeepHeroForNextRoom(room);
+    Binder::GameplayView->Cleanup();
+    GameLogic::RoomAssembly::ReleaseRoom();
+    Binder::EffectSystem->StopAllEffects();
+}
+
+} // namespace
+
+Routine ExecuteRoutine(bool returnToMainMenu)
+{
+    if (returnToMainMenu)
+    {
+        co_yield ScreenFades::ToBlack();
+        co_yield Binder::MenuSystem->InstantCloseAllMenus();
+    }
+
+    if (GameLogic::ActiveGameplay* room = GameLogic::FindActiveGameplay())
+        TearDown(*room);
+    co_yield Engine::GetSystem<Engine::Scene>().LoadEmptyAsync();
+
+    if (returnToMainMenu)
+    {
+        Binder::MenuSystem->WaitAndTransitionToNewMenu(MenuType::FullscreenMenu, MenuContentType::MainMenuContent);
+        co_yield ScreenFades::FromBlack();
+    }
+}
+
+} // namespace View::EndGameplayTransition

@@ -1,0 +1,291 @@
+#include "presentation/flow/GameplayController.h"
+
+#include "campaign/GameState.h"
+#include "campaign/arena/EnvBlock.h"
+#include "campaign/arena/Portal.h"
+#include "campaign/profile/Player.h"
+#include "content/ConfigGameplay.h"
+#include "content/RuntimeDebugParameters.h"
+#include "content/economy/ConfigTutorials.h"
+#include "core/layers/Binder.h"
+#include "core/settings/RuntimeTweakables.h"
+#include "gameplay/layer/Binder.h"
+#include "gameplay/layer/EventBus.h"
+#include "gameplay/room/ActiveGameplay.h"
+#include "menus/frame/CeremonyMenu.h"
+#include "menus/frame/MenuSystem.h"
+#include "presentation/camera/GameplayCamera.h"
+#include "presentation/flow/ScreenTransitionEffect.h"
+#include "presentation/flow/StartGameplayTransition.h"
+#include "presentation/views/GameplayView.h"
+#include "ui/layer/Binder.h"
+
+#include <fmt/format.h>
+
+namespace View
+{
+
+using GameLogic::ActiveGameplay;
+using GameLogic::CollectibleType;
+using GameLogic::GameplayState;
+
+namespace
+{
+
+constexpr std::string_view FirstRoundTitle = "Defeat the robots!";
+/// Before the button that leads on from a victory or a defeat.
+constexpr float ContinueButtonDelay = 1.0f;
+
+const App::RuntimeTweakables& Tuning()
+{
+    return *App::Binder::RuntimeTweakables;
+}
+
+void Announce([[maybe_unused]] const std::string& text, [[maybe_unused]] float staySeconds,
+              [[maybe_unused]] bool fadeOut = true)
+{
+}
+
+Routine WaitWhile(bool (*isBusy)())
+{
+    while (isBusy())
+        co_yield NextFrame{};
+}
+
+bool ScreenIsFading()
+{
+    return Binder::ScreenTransitionEffect->Animating();
+}
+
+bool MenusAreUp()
+{
+    return !Binder::MenuSystem->IsSettled();
+}
+
+bool PowerupIsInFlight()
+{
+    return Binder::GameplayView->ActivePowerupPickupAnimations() > 0;
+}
+
+bool RewardsAreLanding()
+{
+    return PowerupIsInFlight() || Binder::GameplayView->CountCollectiblesBeingSpawned(CollectibleType::NONE) > 0 ||
+           MenusAreUp();
+}
+
+bool RewardsAreUnclaimed()
+{
+    const ActiveGameplay& room = *GameLogic::FindActiveGameplay();
+    return room.CountAliveCollectibles(CollectibleType::NONE) > 0 || room.UnclaimedPowerups > 0 ||
+           PowerupIsInFlight() || MenusAreUp();
+}
+
+bool IsTrained()
+{
+    return GameLogic::LoadedPlayer().Tutorials.HasCompletedTutorial(Config::ConfigTutorials::GameplayTutorials.back());
+}
+
+} // namespace
+
+void GameplayController::Initialize(ActiveGameplay& room)
+{
+    m_room = &room;
+    StopAllRoutines();
+}
+
+void GameplayController::OnEnable()
+{
+    GameLogic::Binder::EventBus->OnGameplayStateChanged.Add(this, &GameplayController::OnGameplayStateChanged);
+}
+
+void GameplayController::OnDisable()
+{
+    if (GameLogic::Binder::EventBus)
+        GameLogic::Binder::EventBus->OnGameplayStateChanged.RemoveAll(this);
+}
+
+// No handle is kept: a routine may change the state in its first step, before its own start has returned.
+void GameplayController::OnGameplayStateChanged(GameplayState, GameplayState to)
+{
+    StopAllRoutines();
+    StartRoutine(RoutineOf(to));
+}
+
+Routine GameplayController::RoutineOf(GameplayState state)
+{
+    switch (state)
+    {
+    case GameplayState::StartCeremony: return IsTrained() ? StartCeremonyRoutine() : StartCeremonyTutorialRoutine();
+    case GameplayState::RoundEnd: return RoundEndRoutine();
+    case GameplayState::HeroDeath: return HeroDeathRoutine();
+    case GameplayState::Victory: return VictoryRoutine();
+    case GameplayState::Defeat: return DefeatRoutine();
+    case GameplayState::UNSPECIFIED:
+    case GameplayState::Action: break;
+    }
+    return {};
+}
+
+Routine GameplayController::StartCeremonyRoutine()
+{
+    co_yield WaitWhile(ScreenIsFading);
+    co_yield WaitRealSeconds{0.25f};
+
+    if (OffersStarterPowerup())
+    {
+        co_yield WaitWhile(MenusAreUp);
+    }
+    co_yield WaitRealSeconds{0.5f};
+    co_yield BeginFight(RoundTitle());
+}
+
+Routine GameplayController::StartCeremonyTutorialRoutine()
+{
+    co_yield WaitWhile(ScreenIsFading);
+
+    Announce("Training completed!", Tuning().AnnouncementStayDurationWaveCompleted);
+    co_yield WaitRealSeconds{0.75f};
+
+    co_yield BeginFight(std::string(FirstRoundTitle));
+}
+
+Routine GameplayController::RoundEndRoutine()
+{
+    co_yield CollectRewards("Wave completed!");
+    m_room->ProceedToNextWave();
+    co_yield BeginFight(RoundTitle());
+}
+
+Routine GameplayController::HeroDeathRoutine()
+{
+    const int nextHero = m_room->GetFirstPersistentHeroWithHpRemaining();
+    if (nextHero < 0)
+    {
+        m_room->TriggerEnd(false, false);
+        co_return;
+    }
+
+    m_room->TrySwitchMainHero(nextHero, true);
+    m_room->RequestDestroyProjectiles(ActiveGameplay::AllTeams);
+    m_room->TriggerExplosion({.Position = m_room->MainHero->Position(),
+                              .Radius = m_room->MainHero->GetAttackRange(false),
+                              .AffectedTeam = Config::ConfigGameplay::EnemyTeam,
+                              .Force = Config::ConfigGameplay::ExplosionForce,
+                              .Silent = true});
+    co_yield WaitRealSeconds{0.35f};
+    m_room->ChangeGameplayState(GameplayState::Action);
+}
+
+Routine GameplayController::VictoryRoutine()
+{
+    co_yield CollectRewards("Stage completed!");
+    co_yield OpenExits();
+    // A recording just goes on.
+    if (GameLogic::EditorDebugParameters())
+        co_return;
+    co_yield AwaitExit();
+
+    if (!m_room->IsLastRoom() || !m_room->IsLastRound())
+    {
+        EnqueueNextRoom();
+        co_return;
+    }
+    if (m_room->TryTriggerOpenPortal())
+        m_room->MainHero->RequestDestroy();
+    co_yield OpenEndCeremony();
+    co_yield WaitRealSeconds{ContinueButtonDelay};
+}
+
+Routine GameplayController::DefeatRoutine()
+{
+    if (m_room->ManualExit)
+    {
+        co_yield OpenEndCeremony();
+        co_return;
+    }
+
+    Binder::GameplayView->GameplayCamera->SetFollowTarget(nullptr);
+    Announce("Defeat", 0.4f, false);
+    co_yield WaitRealSeconds{ContinueButtonDelay};
+}
+
+bool GameplayController::OffersStarterPowerup() const
+{
+    const App::RuntimeDebugParameters* recording = GameLogic::EditorDebugParameters();
+    return m_room->RoomNumber() == 1 && m_room->RoundNumber() == 1 && (!recording || recording->StarterPowerupEnabled);
+}
+
+std::string GameplayController::RoundTitle() const
+{
+    if (m_room->RoundNumber() == 1)
+        return std::string(FirstRoundTitle);
+    return m_room->GetCurrentRoundInstance()->HasBossWave() ? "Boss wave!"
+                                                            : fmt::format("Wave {}", m_room->RoundNumber());
+}
+
+Routine GameplayController::BeginFight(std::string announcement)
+{
+    Announce(announcement, Tuning().AnnouncementStayDurationWaveIncoming);
+    co_yield WaitRealSeconds{Config::ConfigGameplay::EnemyWaveBreatherDuration};
+    m_room->ChangeGameplayState(GameplayState::Action);
+}
+
+// Coins come by themselves; the rest the player must fetch, and choose a powerup for each one picked up.
+Routine GameplayController::CollectRewards(std::string announcement)
+{
+    m_room->RequestDestroyProjectiles(ActiveGameplay::AllTeams);
+    m_room->SpawnRoundEndRewards(m_room->LastKilledEnemyPos);
+    co_yield WaitRealSeconds{0.1f};
+
+    Announce(announcement, Tuning().AnnouncementStayDurationWaveCompleted);
+    co_yield WaitWhile(RewardsAreLanding);
+    while (m_room->CountAliveCollectibles(CollectibleType::Coin) > 0 || PowerupIsInFlight())
+    {
+        PullInCoins();
+        co_yield NextFrame{};
+    }
+    co_yield WaitRealSeconds{0.4f};
+
+    co_yield WaitWhile(RewardsAreUnclaimed);
+    co_yield WaitRealSeconds{0.5f};
+}
+
+void GameplayController::PullInCoins() const
+{
+    for (GameLogic::Collectible* collectible : m_room->Collectibles)
+    {
+        if (collectible->Type == CollectibleType::Coin && collectible->IsAlive() && !collectible->IsActivated)
+            collectible->TryActivate(*m_room->MainHero);
+    }
+}
+
+Routine GameplayController::OpenExits()
+{
+    for (const GameLogic::EnvBlock* block : m_room->EnvBlocks)
+    {
+        if (!block->IsPortal || block->GetPortal()->IsEntrance)
+            continue;
+        co_yield WaitRealSeconds{0.06f};
+        block->GetPortal()->Open();
+    }
+}
+
+Routine GameplayController::AwaitExit()
+{
+    co_yield WaitRealSeconds{0.9f};
+    while (m_room->CountOpenPortals() > 0 && !m_room->TryTriggerOpenPortal())
+        co_yield NextFrame{};
+}
+
+void GameplayController::EnqueueNextRoom() const
+{
+    const auto [stage, room] = m_room->GetNextStageAndRoomNumber();
+    StartGameplayTransition::EnqueueRoomOfThisRun({.Episode = m_room->EpisodeNumber(), .Stage = stage, .Room = room});
+}
+
+RoutineHandle GameplayController::OpenEndCeremony() const
+{
+    return {};
+}
+
+} // namespace View
