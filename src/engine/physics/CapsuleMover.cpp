@@ -14,6 +14,11 @@ constexpr float MaxShove = 0.25f;
 /// Rounding leaves a resting contact this deep; it is no overlap.
 constexpr float Tolerance = 1e-3f;
 
+constexpr float Square(float x)
+{
+    return x * x;
+}
+
 /// One circle among the shapes round it, seen from above.
 class Slider
 {
@@ -31,6 +36,9 @@ public:
         Vector2 shove;
         for (const Shape* other : m_others)
         {
+            if (other->IsCapsule() &&
+                SqrLength(other->Center - m_position) >= Square(other->Radius + m_radius - Tolerance))
+                continue;
             const Shape::Contact contact = other->ContactWith(m_position);
             const float depth = m_radius - contact.Distance;
             if (depth > Tolerance && IsLevelWith(*other))
@@ -61,11 +69,22 @@ public:
 private:
     bool IsLevelWith(const Shape& other) const { return other.Top > m_self.Bottom && other.Bottom < m_self.Top; }
 
+    /// Rules out most of a crowd without a square root.
+    bool PassesWithinReach(const Shape& capsule, Vector2 direction, float length) const
+    {
+        const Vector2 toCapsule = capsule.Center - m_position;
+        const float ahead = Dot(toCapsule, direction);
+        const float sqrGap = SqrLength(toCapsule - direction * std::min(ahead, length));
+        return (ahead > 0.0f) & (sqrGap <= Square(capsule.Radius + m_radius));
+    }
+
     Shape::Contact FirstHit(Vector2 direction, float length) const
     {
         Shape::Contact first{length, {}};
         for (const Shape* other : m_others)
         {
+            if (other->IsCapsule() && !PassesWithinReach(*other, direction, first.Distance))
+                continue;
             const std::optional<float> distance = other->Sweep(m_position, direction, m_radius);
             if (!distance || *distance >= first.Distance || !IsLevelWith(*other))
                 continue;

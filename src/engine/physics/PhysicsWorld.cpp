@@ -27,7 +27,7 @@ int PhysicsWorld::Add(Collider& collider)
         m_bodies.emplace_back();
         m_spareBodies.reserve(m_bodies.capacity());
         m_changed.reserve(m_bodies.capacity());
-        m_near.reserve(m_bodies.capacity());
+        m_near.resize(m_bodies.capacity() + 1);
         m_broadPhase.Reserve(m_bodies.capacity());
     }
     const int body = m_spareBodies.back();
@@ -175,15 +175,19 @@ std::span<const Shape* const> PhysicsWorld::ShapesNear(Vector2 point, float reac
                                                        const Collider* except)
 {
     BeginQuery();
-    m_near.clear();
-    ForEachNewBody(point - reach, point + reach, mask,
-                   [&](const Body& body)
-                   {
-                       const float limit = reach + body.OuterRadius;
-                       if (SqrLength(body.Form.Center - point) <= limit * limit && body.Owner != except)
-                           m_near.push_back(&body.Form);
-                   });
-    return m_near;
+    std::size_t count = 0;
+    // The hottest loop of a crowd, and no branch in it could be predicted: each body is written, and kept or not.
+    m_broadPhase.ForEachBody(BroadPhase::Covering(point - reach, point + reach),
+                             [&](int index)
+                             {
+                                 Body& body = m_bodies[index];
+                                 const float limit = reach + body.OuterRadius;
+                                 const bool isNew = std::exchange(body.LastQuery, m_query) != m_query;
+                                 const bool isNear = SqrLength(body.Form.Center - point) <= limit * limit;
+                                 m_near[count] = &body.Form;
+                                 count += isNew & isNear & ((body.LayerBit & mask) != 0) & (body.Owner != except);
+                             });
+    return std::span(m_near).first(count);
 }
 
 } // namespace Engine
