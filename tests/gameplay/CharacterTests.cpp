@@ -68,10 +68,11 @@ TEST_F(CharacterTest, EachWeaponReloadsToItsOwnClipSize)
 
 TEST_F(CharacterTest, EveryKindOfEnemyComesForTheHeroAndHurtsHim)
 {
+
     for (const CharacterTemplate& kind : Config::ConfigEnemies::Enemies())
     {
         Hero().CurrentHp = 1'000'000;
-        Hero().GetTransform().SetPosition({});
+        Hero().GetTransform().SetPosition({1.0f, 0.0f, 1.0f});
         Character& enemy = SpawnEnemy({-15.0f, 0.0f, 14.0f}, kind.Id.c_str());
         for (int steps = 0; steps < 3000 && Hero().CurrentHp == 1'000'000; ++steps)
             Step();
@@ -98,6 +99,7 @@ TEST_F(CharacterTest, NoMixOfExtraShotsSendsOneNowhere)
         Hero().ResetAmmo();
         Hero().SetTargetCharacter(&target);
         Hero().StartAttacking();
+        shots = 0;
         Hero().ShotFrontProjectileCount = 1;
         Hero().ShotSideProjectileCount = sideShots;
         Hero().ShotProjectilesRemaining = Hero().ShotProjectileTotalCount = 1 + sideShots;
@@ -106,7 +108,7 @@ TEST_F(CharacterTest, NoMixOfExtraShotsSendsOneNowhere)
         while (Hero().CurrentAttackPhase == AttackPhase::ShotExecute)
             Hero().TickAttacking();
         Hero().EndAttacking();
-        EXPECT_EQ(std::exchange(shots, 0), 1 + sideShots);
+        EXPECT_EQ(shots, 1 + sideShots);
     }
 }
 
