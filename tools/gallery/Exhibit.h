@@ -13,6 +13,8 @@ class Exhibit
 public:
     /// Throws AssetError.
     explicit Exhibit(std::string_view path, Engine::Transform* parent = nullptr);
+    /// Takes over what has been put together already, with all its components.
+    explicit Exhibit(Engine::SceneObject& object) : m_object(&object) {}
     Exhibit(const Exhibit&) = delete;
     Exhibit& operator=(const Exhibit&) = delete;
     ~Exhibit();

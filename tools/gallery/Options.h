@@ -26,6 +26,8 @@ struct Options
     /// Where on an arena's floor the game camera looks.
     std::vector<Engine::Vector2> Spots;
     float CameraYaw = 0.0f;
+    /// With one, an arena gets the blocks, portals and decals of a room.
+    std::optional<unsigned> DressingSeed;
     std::vector<Extra> Extras;
     /// How long the strip of an effect runs; until it has ended otherwise.
     std::optional<float> Seconds;

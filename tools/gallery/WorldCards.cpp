@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "gallery/Cards.h"
+#include "gallery/DressedArena.h"
 #include "gallery/Exhibit.h"
 #include "gallery/Studio.h"
 
@@ -241,7 +242,8 @@ Card EffectCard(std::string_view path, const Options& options)
 std::vector<Card> ArenaCards(std::string_view path, const Options& options)
 {
     Studio studio(MoodFor(path, options));
-    const Exhibit arena(path);
+    const Exhibit arena =
+        options.DressingSeed ? Exhibit(BuildDressedArena(path, *options.DressingSeed)) : Exhibit(path);
     std::list<Exhibit> extras;
     for (const Extra& extra : options.Extras)
         extras.emplace_back(extra.Path).Object().GetTransform().SetPosition({extra.Spot.x, 0.0f, extra.Spot.y});

@@ -59,6 +59,7 @@ void AddViewOptions(CLI::App& app, Gallery::Options& options)
     add("--place", "PATH@X,Z", "A template to put into the arena; may be repeated",
         [&](auto text) { options.Extras.push_back(ParseExtra(text)); });
     app.add_option("--yaw", options.CameraYaw, "Degrees by which the camera is turned in an arena");
+    app.add_option("--dress", options.DressingSeed, "Dresses an arena as the game would, from this seed");
     app.add_option("--seconds", options.Seconds, "How long the strip of an effect runs")->check(CLI::Range(0.0, 60.0));
 }
 
