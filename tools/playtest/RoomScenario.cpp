@@ -88,7 +88,7 @@ std::string PlayRoom(const Options& options)
     const auto& director = Engine::CreateObject("Director").AddComponent<RoomDirector>();
     const auto& referee = Engine::CreateObject("Referee").AddComponent<Referee>();
     RoomAssembly assembly({.Episode = options.Episode}, *App::Binder::EngineRandom);
-    const ActiveGameplay& room = StartRoom(assembly, BuildFixtureArena());
+    const ActiveGameplay& room = StartRoom(assembly, assembly.BuildArena());
 
     Bot bot;
     while (!director.IsFinished())
