@@ -10,7 +10,12 @@
 class RoomTest : public ProfileTest
 {
 protected:
-    RoomTest() { EnterRoom({}); }
+    RoomTest()
+    {
+        m_host.FrameSeconds = Config::ConfigApp::FixedDeltaTime;
+        EnterRoom({});
+    }
+
     ~RoomTest() override { GameLogic::RoomAssembly::ReleaseRoom(); }
 
     static GameLogic::ActiveGameplay& Room() { return *GameLogic::FindActiveGameplay(); }
@@ -35,11 +40,7 @@ protected:
         return Room().SpawnCharacter(id, Config::ConfigGameplay::EnemyTeam, place, {}, nullptr, false, 0);
     }
 
-    static void Step(int count = 1)
-    {
-        while (count-- > 0)
-            Room().TickLogic(Engine::Time::FixedDelta(), {}, false);
-    }
+    void Step(int count = 1) { RunFrames(count); }
 
     static void Kill(GameLogic::Character& character) { character.DealDamage(1'000'000'000, {}); }
 };
