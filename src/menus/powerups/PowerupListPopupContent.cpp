@@ -9,6 +9,7 @@
 #include "menus/frame/MenuSystem.h"
 #include "menus/frame/TooltipMenu.h"
 #include "menus/hud/Cells.h"
+#include "menus/popups/ClosePopup.h"
 #include "menus/powerups/PowerupIcon.h"
 #include "menus/powerups/PowerupListCell.h"
 #include "ui/layer/Binder.h"
@@ -47,8 +48,7 @@ void PowerupListPopupContent::Describe(Fields& fields)
 
 void PowerupListPopupContent::OnCloseClicked()
 {
-    if (!Binder::MenuSystem->InTransition())
-        Binder::MenuSystem->ReturnToPreviousMenu();
+    TryClosePopup();
 }
 
 void PowerupListPopupContent::Reconstruct()
