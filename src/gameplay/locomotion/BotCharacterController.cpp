@@ -98,10 +98,12 @@ void BotCharacterController::AddKnockbackForce(const Vector3& velocity)
 
 void BotCharacterController::Repath(const Vector3& destination)
 {
+    if (Engine::Approximately(destination, PathDestination))
+        return;
     if (IsZero(destination))
-        ClearPath(true);
-    else if (!Engine::Approximately(std::exchange(PathDestination, destination), destination))
-        PathRequester->StartPath(Character->Position(), destination);
+        return ClearPath(true);
+    PathDestination = destination;
+    PathRequester->StartPath(Character->Position(), destination);
 }
 
 void BotCharacterController::OnPathComplete(const Engine::Path& path)
