@@ -23,6 +23,7 @@
 #include "engine/services/AnalyticsService.h"
 #include "gameplay/layer/Binder.h"
 #include "gameplay/layer/GameLogicContext.h"
+#include "menus/tutorials/TutorialSystem.h"
 #include "presentation/flow/GameStartTransition.h"
 #include "presentation/flow/ViewContext.h"
 #include "ui/layer/Binder.h"
@@ -127,6 +128,7 @@ Routine AppContext::BootupRoutine()
 
     co_yield AwaitTermsAccepted();
     LoadPlayer();
+    View::Binder::TutorialSystem->TryTriggerTutorial("T001", true);
     ShowProgress(0.75f);
     co_yield NextFrame{};
 

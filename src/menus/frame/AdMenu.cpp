@@ -11,6 +11,7 @@
 #include "gameplay/layer/Binder.h"
 #include "gameplay/layer/GameplaySystem.h"
 #include "menus/frame/MenuSystem.h"
+#include "menus/rewards/ResourceHud.h"
 #include "ui/animation/CanvasGroupAlphaFading.h"
 #include "ui/layer/Binder.h"
 
@@ -107,6 +108,8 @@ void AdMenu::OnRewardedVideoAdClosed()
 void AdMenu::PayReward() const
 {
     const std::optional<GameLogic::Reward> reward = GameLogic::CmdGainAdReward::Execute(m_ip.AdPlacementId);
+    if (reward)
+        Binder::ResourceHud->FlyToHudReward(*reward, Vector2(Engine::Screen::Size()) / 2.0f);
 }
 
 } // namespace View

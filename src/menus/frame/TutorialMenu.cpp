@@ -4,6 +4,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "menus/frame/MenuOverlay.h"
+#include "menus/tutorials/TutorialHand.h"
 
 namespace View
 {
@@ -16,12 +17,14 @@ void TutorialMenu::Describe(Fields& fields)
     fields("Title", Title);
     fields("Prompt", Prompt);
     fields("T002", T002);
+    fields("TutorialHand", TutorialHand);
     fields.Handler("OnBackgroundOverlayClicked", &TutorialMenu::OnBackgroundOverlayClicked);
 }
 
 void TutorialMenu::OnAwake()
 {
     BackgroundOverlay->SetTransparent(true);
+    TutorialHand->Hide();
 }
 
 Routine TutorialMenu::PreShowRoutine(MenuContentType, std::any parameter)
@@ -31,6 +34,11 @@ Routine TutorialMenu::PreShowRoutine(MenuContentType, std::any parameter)
     Title->SetText(step.Title);
     Prompt->SetText(step.Prompt);
     T002->SetActive(step.TutorialId == "T002");
+    if (step.TutorialHandTarget)
+        TutorialHand->Show(step.TutorialHandTarget->GetTransform().Position(), step.TutorialHandMoveAlongCircle,
+                           step.TutorialHandAlwaysPressed);
+    else
+        TutorialHand->Hide();
     co_return;
 }
 
@@ -45,6 +53,7 @@ Routine TutorialMenu::ShowRoutine(MenuContentType, std::any)
 
 Routine TutorialMenu::HideRoutine(bool instant)
 {
+    TutorialHand->Hide();
     BackgroundOverlay->FadeToTransparent(instant ? 0.0f : CloseDuration);
     while (BackgroundOverlay->IsAnimating())
         co_yield NextFrame{};

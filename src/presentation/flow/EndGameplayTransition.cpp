@@ -3,6 +3,9 @@
 #include "gameplay/room/ActiveGameplay.h"
 #include "gameplay/room/RoomAssembly.h"
 #include "menus/frame/MenuSystem.h"
+#include "menus/hud/GameplayHud.h"
+#include "menus/rewards/ResourceHud.h"
+#include "menus/tutorials/TutorialSystem.h"
 #include "presentation/effects/EffectSystem.h"
 #include "presentation/flow/ScreenFades.h"
 #include "presentation/views/GameplayView.h"
@@ -16,6 +19,7 @@ namespace
 void TearDown(GameLogic::ActiveGameplay& room)
 {
     GameLogic::RoomAssembly::KeepHeroForNextRoom(room);
+    Binder::GameplayHud->Cleanup();
     Binder::GameplayView->Cleanup();
     GameLogic::RoomAssembly::ReleaseRoom();
     Binder::EffectSystem->StopAllEffects();
@@ -25,6 +29,7 @@ void TearDown(GameLogic::ActiveGameplay& room)
 
 Routine ExecuteRoutine(bool returnToMainMenu)
 {
+    Binder::TutorialSystem->ResetAll();
     if (returnToMainMenu)
     {
         co_yield ScreenFades::ToBlack();
@@ -37,6 +42,7 @@ Routine ExecuteRoutine(bool returnToMainMenu)
 
     if (returnToMainMenu)
     {
+        Binder::ResourceHud->Show();
         Binder::MenuSystem->WaitAndTransitionToNewMenu(MenuType::FullscreenMenu, MenuContentType::MainMenuContent);
         co_yield ScreenFades::FromBlack();
     }

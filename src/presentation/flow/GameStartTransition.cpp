@@ -6,6 +6,7 @@
 #include "content/economy/ConfigTutorials.h"
 #include "gameplay/room/ActiveGameplay.h"
 #include "menus/frame/MenuSystem.h"
+#include "menus/rewards/ResourceHud.h"
 #include "presentation/flow/ScreenFades.h"
 #include "presentation/flow/StartGameplayTransition.h"
 #include "ui/layer/Binder.h"
@@ -15,10 +16,12 @@ namespace View::GameStartTransition
 
 Routine ExecuteRoutine()
 {
+    Binder::ResourceHud->ResetCounters();
     const bool recording = GameLogic::EditorDebugParameters() != nullptr;
     if (!recording &&
         GameLogic::LoadedPlayer().Tutorials.HasCompletedTutorial(Config::ConfigTutorials::GameplayTutorials.back()))
     {
+        Binder::ResourceHud->Show();
         co_yield Binder::MenuSystem->TransitionToMenu(MenuType::FullscreenMenu, MenuContentType::MainMenuContent);
         co_yield ScreenFades::FromSplash();
         co_return;

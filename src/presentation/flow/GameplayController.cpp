@@ -12,13 +12,17 @@
 #include "gameplay/layer/Binder.h"
 #include "gameplay/layer/EventBus.h"
 #include "gameplay/room/ActiveGameplay.h"
-#include "menus/frame/CeremonyMenu.h"
 #include "menus/frame/MenuSystem.h"
+#include "menus/hud/GameplayHud.h"
+#include "menus/powerups/PowerupSelectionCeremony.h"
+#include "menus/stage/GameplayEndCeremony.h"
+#include "menus/tutorials/TutorialSystem.h"
 #include "presentation/camera/GameplayCamera.h"
 #include "presentation/flow/ScreenTransitionEffect.h"
 #include "presentation/flow/StartGameplayTransition.h"
 #include "presentation/views/GameplayView.h"
 #include "ui/layer/Binder.h"
+#include "ui/widgets/IconWithText.h"
 
 #include <fmt/format.h>
 
@@ -41,9 +45,10 @@ const App::RuntimeTweakables& Tuning()
     return *App::Binder::RuntimeTweakables;
 }
 
-void Announce([[maybe_unused]] const std::string& text, [[maybe_unused]] float staySeconds,
-              [[maybe_unused]] bool fadeOut = true)
+void Announce(const std::string& text, float staySeconds, bool fadeOut = true)
 {
+    Binder::GameplayHud->ShowAnnouncement(text, Tuning().AnnouncementFadeInDuration, fadeOut, staySeconds,
+                                          Tuning().AnnouncementFadeOutDuration);
 }
 
 Routine WaitWhile(bool (*isBusy)())
@@ -128,11 +133,14 @@ Routine GameplayController::RoutineOf(GameplayState state)
 
 Routine GameplayController::StartCeremonyRoutine()
 {
+    Binder::GameplayHud->SetBottomBarVisibility(true);
     co_yield WaitWhile(ScreenIsFading);
     co_yield WaitRealSeconds{0.25f};
 
     if (OffersStarterPowerup())
     {
+        const RoutineHandle opening = PowerupSelectionCeremony::Open({.IsStarter = true});
+        co_yield opening;
         co_yield WaitWhile(MenusAreUp);
     }
     co_yield WaitRealSeconds{0.5f};
@@ -141,11 +149,24 @@ Routine GameplayController::StartCeremonyRoutine()
 
 Routine GameplayController::StartCeremonyTutorialRoutine()
 {
+    GameplayHud& hud = *Binder::GameplayHud;
+    hud.SetBottomBarVisibility(true);
+    hud.RoomInfo->Owner().SetActive(false);
+    hud.GameplayButtons->SetActive(false);
+    hud.PauseButton->SetActive(false);
     co_yield WaitWhile(ScreenIsFading);
 
+    // The first of them belongs to the boot.
+    for (const std::string_view id : Config::ConfigTutorials::GameplayTutorials.subspan<1>())
+        co_yield Binder::TutorialSystem->TryTriggerTutorial(id, false);
+
     Announce("Training completed!", Tuning().AnnouncementStayDurationWaveCompleted);
+    while (hud.IsShowingAnnouncement())
+        co_yield NextFrame{};
     co_yield WaitRealSeconds{0.75f};
 
+    hud.RoomInfo->Owner().SetActive(true);
+    hud.PauseButton->SetActive(true);
     co_yield BeginFight(std::string(FirstRoundTitle));
 }
 
@@ -153,6 +174,7 @@ Routine GameplayController::RoundEndRoutine()
 {
     co_yield CollectRewards("Wave completed!");
     m_room->ProceedToNextWave();
+    Binder::GameplayHud->RefreshRoomInfo();
     co_yield BeginFight(RoundTitle());
 }
 
@@ -192,21 +214,25 @@ Routine GameplayController::VictoryRoutine()
     }
     if (m_room->TryTriggerOpenPortal())
         m_room->MainHero->RequestDestroy();
-    co_yield OpenEndCeremony();
+    co_yield GameplayEndCeremony::Open(*m_room);
+    Binder::GameplayHud->SetBottomBarVisibility(false);
     co_yield WaitRealSeconds{ContinueButtonDelay};
+    Binder::GameplayHud->ContinueButton->SetActive(true);
 }
 
 Routine GameplayController::DefeatRoutine()
 {
+    Binder::GameplayHud->SetBottomBarVisibility(false);
     if (m_room->ManualExit)
     {
-        co_yield OpenEndCeremony();
+        co_yield GameplayEndCeremony::Open(*m_room);
         co_return;
     }
 
     Binder::GameplayView->GameplayCamera->SetFollowTarget(nullptr);
     Announce("Defeat", 0.4f, false);
     co_yield WaitRealSeconds{ContinueButtonDelay};
+    Binder::GameplayHud->ContinueButton->SetActive(true);
 }
 
 bool GameplayController::OffersStarterPowerup() const
@@ -281,11 +307,6 @@ void GameplayController::EnqueueNextRoom() const
 {
     const auto [stage, room] = m_room->GetNextStageAndRoomNumber();
     StartGameplayTransition::EnqueueRoomOfThisRun({.Episode = m_room->EpisodeNumber(), .Stage = stage, .Room = room});
-}
-
-RoutineHandle GameplayController::OpenEndCeremony() const
-{
-    return {};
 }
 
 } // namespace View

@@ -42,7 +42,6 @@ private:
     Routine OpenExits();
     Routine AwaitExit();
     void EnqueueNextRoom() const;
-    RoutineHandle OpenEndCeremony() const;
 
     GameLogic::ActiveGameplay* m_room = nullptr;
 };

@@ -7,6 +7,9 @@
 #include "engine/render/renderers/StaticBatch.h"
 #include "gameplay/room/ActiveGameplay.h"
 #include "menus/frame/MenuSystem.h"
+#include "menus/hud/GameplayHud.h"
+#include "menus/rewards/ResourceHud.h"
+#include "menus/tutorials/TutorialSystem.h"
 #include "presentation/camera/GameplayCamera.h"
 #include "presentation/flow/EndGameplayTransition.h"
 #include "presentation/flow/GameplayController.h"
@@ -40,6 +43,7 @@ void ApplyMood(GameLogic::MoodType type)
 
 Routine ClearTheStage(bool isGameBootup)
 {
+    Binder::TutorialSystem->ResetAll();
     if (!isGameBootup)
     {
         co_yield ScreenFades::ToBlack();
@@ -60,9 +64,11 @@ ActiveGameplay& BuildRoom(RoomAssembly& assembly)
     return room;
 }
 
-void BringInHero(const RoomAssembly& assembly, [[maybe_unused]] ActiveGameplay& room)
+void BringInHero(const RoomAssembly& assembly, ActiveGameplay& room)
 {
     const GameLogic::Character& hero = assembly.SpawnHero();
+    Binder::GameplayHud->Reset(room);
+    Binder::ResourceHud->Hide();
     Binder::GameplayView->GameplayCamera->SetFollowTarget(Binder::GameplayView->GetCharacterView(&hero), true);
     assembly.ActivateDebugPowerups();
 }

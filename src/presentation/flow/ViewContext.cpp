@@ -12,6 +12,11 @@
 #include "gameplay/layer/Binder.h"
 #include "menus/frame/MenuContentResources.h"
 #include "menus/frame/MenuSystem.h"
+#include "menus/hud/GameplayHud.h"
+#include "menus/hud/GameplayUi.h"
+#include "menus/popups/ConfirmationPopupContent.h"
+#include "menus/rewards/ResourceHud.h"
+#include "menus/tutorials/TutorialSystem.h"
 #include "presentation/effects/EffectSystem.h"
 #include "presentation/flow/CheatConsole.h"
 #include "presentation/flow/ScreenTransitionEffect.h"
@@ -50,7 +55,21 @@ bool ClosesOnBackKey(MenuType type)
     return type == MenuType::PopupMenu || type == MenuType::InstantPopupMenu || type == MenuType::TooltipMenu;
 }
 
-void AskWhetherToQuit() {}
+void AskWhetherToQuit()
+{
+    const auto quit = []
+    {
+        Binder::MenuSystem->ReturnToPreviousMenu();
+        Engine::Runtime::Get().RequestQuit();
+    };
+    const ConfirmationPopupContent::InputParameters question{.TitleText = "Quit",
+                                                             .DescriptionText = "Are you sure you want to quit?",
+                                                             .LeftButtonText = "No",
+                                                             .RightButtonText = "Yes",
+                                                             .RightButtonCallback = quit,
+                                                             .NavigateBackEqualsToLeftButton = true};
+    Binder::MenuSystem->TransitionToMenu(MenuType::TechMenu, MenuContentType::ConfirmationPopupContent, question);
+}
 
 void CaptureScreenshot()
 {
@@ -93,12 +112,14 @@ Routine ViewContext::Initialize()
     CreateHuds();
     if (Config::ConfigApp::CheatConsoleEnabled() && IsEditor())
         Binder::CheatConsole = &CreateFrom<CheatConsole>(CheatConsole::TemplatePath);
+    Binder::TutorialSystem = &Create<TutorialSystem>();
     co_return;
 }
 
 void ViewContext::CreateMenus()
 {
     Binder::MenuContentResources = &Create<MenuContentResources>();
+    Binder::MenuContentResources->Initialize();
     Binder::MenuSystem = &Create<MenuSystem>();
     Binder::MenuSystem->Initialize();
 
@@ -108,7 +129,17 @@ void ViewContext::CreateMenus()
     Binder::ScreenTransitionEffect->SetPanelsVisible(false);
 }
 
-void ViewContext::CreateHuds() {}
+void ViewContext::CreateHuds()
+{
+    Binder::GameplayHud = &CreateFrom<GameplayHud>("Prefabs/Ui/GameplayHud");
+    Binder::GameplayHud->Initialize(Binder::MenuSystem->MenuCamera());
+    Binder::GameplayHud->Owner().SetActive(false);
+    Binder::GameplayView->SetUi(std::make_unique<GameplayUi>());
+
+    Binder::ResourceHud = &CreateFrom<ResourceHud>("Prefabs/Ui/ResourceHud");
+    Binder::ResourceHud->Initialize(Binder::MenuSystem->MenuCamera());
+    Binder::ResourceHud->Owner().SetActive(false);
+}
 
 void ViewContext::PostInitialize()
 {
@@ -131,6 +162,8 @@ void ViewContext::OnNavigateBack()
     MenuSystem& menus = *Binder::MenuSystem;
     if (ClosesOnBackKey(menus.GetTopmostActiveMenuType()))
         menus.ReturnToPreviousMenu(false);
+    else if (GameLogic::Binder::GameState->IsGameplayRunning() && menus.IsSettled())
+        Binder::GameplayHud->OnPauseButtonClicked();
     else if (menus.GetTopmostActiveMenuContentType() == MenuContentType::MainMenuContent)
         AskWhetherToQuit();
 }
