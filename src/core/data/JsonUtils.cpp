@@ -17,6 +17,22 @@ std::string TextOf(const Json& json)
     return json.IsNull() ? "" : json.Dump(true);
 }
 
+/// Deep equality, in which the order of an object's members does not count.
+bool AreAlike(const Json& a, const Json& b)
+{
+    if (a.As<Json::Array>() && b.As<Json::Array>())
+        return std::ranges::equal(*a.As<Json::Array>(), *b.As<Json::Array>(), AreAlike);
+    if (!a.As<Json::Object>() || !b.As<Json::Object>())
+        return a == b;
+    const auto isInB = [&](const auto& member)
+    {
+        const Json* other = b.Find(member.first);
+        return other && AreAlike(member.second, *other);
+    };
+    return a.As<Json::Object>()->size() == b.As<Json::Object>()->size() &&
+           std::ranges::all_of(*a.As<Json::Object>(), isInB);
+}
+
 /// For a source that is an object or an array.
 std::string CompareComposites(const Json& source, const Json& target, const std::string& path)
 {
@@ -93,7 +109,7 @@ std::string CompareArrays(const Json::Array& source, const Json::Array& target, 
         const std::string place = fmt::format("{}[{}]", path, i);
         if (isObject)
             differences += CompareComposites(source[i], other, place);
-        else if (source[i] != other)
+        else if (!AreAlike(source[i], other))
         {
             const std::string label = path.empty() ? fmt::format("Index {}", i) : place;
             differences += fmt::format("{}: {} != {}\n", label, TextOf(source[i]), TextOf(other));
