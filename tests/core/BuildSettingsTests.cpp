@@ -68,4 +68,18 @@ TEST_F(BuildSettingsScript, AMalformedValueStopsTheBuildAndIsNamedButNotShown)
     }
 }
 
+TEST_F(BuildSettingsScript, AKeyOnAMiswrittenLineIsNotReplacedByANewOne)
+{
+    const std::string key(32, 'a');
+    for (const char* start :
+         {"export STRANDVOLT_STORAGE_KEY=", " STRANDVOLT_STORAGE_KEY=", "STRANDVOLT_STORAGE_KEY = "})
+    {
+        m_home.Write(SettingsFile, start + key);
+        const ChildProcess::Outcome outcome = Generate();
+        EXPECT_NE(outcome.ExitCode, 0) << start;
+        EXPECT_THAT(outcome.Errors, Not(HasSubstr(key)));
+        EXPECT_EQ(m_home.Read(SettingsFile), start + key);
+    }
+}
+
 } // namespace
