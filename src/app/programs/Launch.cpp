@@ -39,6 +39,12 @@ Engine::Vector2Int ParseWindowSize(std::string_view text)
     return {side(text.substr(0, cross)), side(cross == text.npos ? "" : text.substr(cross + 1))};
 }
 
+/// A script's unset variable must not send the game to the player's real saves.
+std::string ComplainIfEmpty(const std::string& folder)
+{
+    return folder.empty() ? "the folder's name is empty" : "";
+}
+
 int Play(GameOptions options, const Engine::WindowOptions& window, std::string_view programName)
 {
     std::filesystem::path& dataFolder = options.Runtime.DataFolder;
@@ -65,7 +71,8 @@ int Launch(Config::BuildType flavour, int argc, char** argv)
     commandLine.set_version_flag(
         "--version", fmt::format("{} {}", build.ProductName, Config::ConfigVersioning::CurrentVersion.ToString()));
     commandLine.add_option("--data-dir", options.Runtime.DataFolder, "Where the save, preferences and logs are kept")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(ComplainIfEmpty);
     const auto setSize = [&](const std::string& text) { window.Size = ParseWindowSize(text); };
     commandLine.add_option_function<std::string>("--size", setSize, "The window's size at first; 1280x720 otherwise")
         ->type_name("WxH");
