@@ -33,15 +33,21 @@ protected:
         EXPECT_EQ(m_errors, std::vector<std::string>{}) << "errors were logged";
     }
 
-    /// Runs until the splash has faded. The editor comes with the development flavour.
-    void Boot(Profile profile = Profile::Trained, bool editor = false)
+    /// Makes the game, with the terms accepted, and runs no frame. The editor comes with the development flavour.
+    void Start(bool editor = false)
     {
         m_game.reset();
-        m_game.emplace(m_host, App::GameOptions{.Flavour = editor ? Config::BuildType::Development : Config::BuildType::Release,
-                                                .Runtime = {.DataFolder = m_folder.Path(), .Editor = editor}});
+        m_game.emplace(m_host,
+                       App::GameOptions{.Flavour = editor ? Config::BuildType::Development : Config::BuildType::Release,
+                                        .Runtime = {.DataFolder = m_folder.Path(), .Editor = editor}});
         Engine::GetSystem<Engine::Log>().MessageLogged.Add(this, &WholeGameTest::OnMessageLogged);
         App::PlayerPreferences::SetBool(App::PlayerPreferencesBoolKey::TosAndPpAccepted, true);
+    }
 
+    /// Runs until the splash has faded.
+    void Boot(Profile profile = Profile::Trained, bool editor = false)
+    {
+        Start(editor);
         RunUntil(GameLogic::FindLoadedPlayer);
         if (profile == Profile::Trained)
         {
