@@ -117,5 +117,13 @@ TEST_F(Window, FingersGetSmallIdsAndMinimisingPauses)
     EXPECT_FALSE(m_runtime.IsPaused());
 }
 
+TEST_F(Window, ClosingItIsANormalQuitEvenWhileMinimised)
+{
+    Post({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
+    Post({.type = SDL_QUIT});
+    ASSERT_TRUE(Eventually([this] { return m_runtime.IsQuitRequested(); }));
+    EXPECT_EQ(m_runtime.Run(), EXIT_SUCCESS);
+}
+
 } // namespace
 } // namespace Engine
