@@ -166,7 +166,16 @@ SceneObject* FindTemplate(std::string_view path)
     SceneObject& root = CreateRoot(path);
     // Listed before it is built, so that templates may refer to each other.
     built.insert_or_assign(std::string(path), &root);
-    TemplateBuilder().Build(root, description);
+    try
+    {
+        TemplateBuilder().Build(root, description);
+    }
+    catch (...)
+    {
+        // Or the next caller would be handed the half that was built, as if nothing were wrong.
+        built.erase(std::string(path));
+        throw;
+    }
     return &root;
 }
 
