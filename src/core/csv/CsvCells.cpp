@@ -1,7 +1,7 @@
 #include "core/csv/CsvCells.h"
 
 #include "core/containers/LangUtil.h"
-#include "engine/assets/Assets.h"
+#include "core/extensions/ResourceUtil.h"
 
 namespace App
 {
@@ -21,7 +21,10 @@ std::pair<CsvCells::Text, T> CsvCells::ParseStringNumberPair(std::string_view ce
 
 CsvUtils::Grid CsvCells::ReadCsvFile(std::string_view csvPath)
 {
-    return CsvUtils::Deserialize(Engine::Assets::ReadText(csvPath, ".csv"));
+    const std::string* text = ResourceUtil::LoadSafe<const std::string>(csvPath);
+    if (!text)
+        throw Engine::AssetError(fmt::format("{}.csv: no such table", csvPath));
+    return CsvUtils::Deserialize(*text);
 }
 
 int CsvCells::ParseInt(std::string_view cell)

@@ -1,10 +1,33 @@
 #include "core/extensions/ResourceUtil.h"
 
 #include "core/layers/Binder.h"
+#include "engine/render/resources/Material.h"
+#include "engine/render/resources/Sprite.h"
 
 #include <fmt/format.h>
 
-namespace App::ResourceUtil
+namespace App
+{
+
+using Engine::Assets;
+
+Engine::Sprite* ResourceKind<Engine::Sprite>::Load(std::string_view path)
+{
+    return Assets::Exists(path, Extension) ? Engine::Sprite::Load(path).get() : nullptr;
+}
+
+Engine::Material* ResourceKind<Engine::Material>::Load(std::string_view path)
+{
+    return Assets::Exists(path, Extension) ? Engine::Material::Load(path).get() : nullptr;
+}
+
+const std::string* ResourceKind<const std::string>::Load(std::string_view path)
+{
+    const auto read = [&] { return std::make_shared<std::string>(Assets::ReadText(path, Extension)); };
+    return Assets::Exists(path, Extension) ? Assets::Shared<std::string>(path, read).get() : nullptr;
+}
+
+namespace ResourceUtil
 {
 
 void LogMissing(std::string_view path, bool asWarning)
@@ -39,4 +62,5 @@ SceneObject* InstantiateSceneObject(std::string_view path, const Vector3& positi
     return nullptr;
 }
 
-} // namespace App::ResourceUtil
+} // namespace ResourceUtil
+} // namespace App

@@ -4,6 +4,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Templates.h"
 
+namespace Engine
+{
+class Material;
+class Sprite;
+} // namespace Engine
+
 namespace App
 {
 
@@ -37,7 +43,36 @@ struct ResourceKind<const Engine::DataNode>
     }
 };
 
-/// Stored assets by resource path. A missing one gives null; a malformed one throws Engine::AssetError.
+template <>
+struct ResourceKind<Engine::Sprite>
+{
+    static constexpr std::string_view Extension = ".svg";
+    static constexpr bool IsDataAsset = false;
+
+    static Engine::Sprite* Load(std::string_view path);
+};
+
+template <>
+struct ResourceKind<Engine::Material>
+{
+    static constexpr std::string_view Extension = ".json";
+    static constexpr bool IsDataAsset = false;
+
+    static Engine::Material* Load(std::string_view path);
+};
+
+/// The text of a table.
+template <>
+struct ResourceKind<const std::string>
+{
+    static constexpr std::string_view Extension = ".csv";
+    static constexpr bool IsDataAsset = false;
+
+    static const std::string* Load(std::string_view path);
+};
+
+/// Stored assets by resource path. Each lives for the whole run. A missing one gives null; one that is malformed, or
+/// is asked for as another kind of JSON file than it is, throws Engine::AssetError.
 namespace ResourceUtil
 {
 
