@@ -119,6 +119,21 @@ TEST_F(Tween, AnEndCallbackMayQueueItsOwnTaskAgain)
     EXPECT_THAT(Play(), ElementsAre(2, 4, 2, 0));
 }
 
+TEST_F(Tween, ACallbackOutlivesBeingReplacedByItself)
+{
+    const Task task = MoveTo(4, Frame);
+    auto captured = std::make_shared<int>();
+    const std::weak_ptr<int> watcher = captured;
+    task->EndCallback = [&, captured = std::move(captured)](TransformAnimation&)
+    {
+        task->EndCallback = nullptr;
+        EXPECT_FALSE(watcher.expired());
+    };
+    m_runner.AddTask(task);
+    Play();
+    EXPECT_TRUE(watcher.expired());
+}
+
 TEST_F(Tween, PausingHoldsAndDisablingCancelsAndUnpauses)
 {
     m_runner.AddTask(MoveTo(4, Frame));

@@ -1,7 +1,21 @@
 #include "core/tweening/TransformAnimation.h"
 
+#include "engine/canvas/RectTransform.h"
+
 namespace App
 {
+namespace
+{
+
+/// By value, because a callback that sets its task up for the next leg replaces itself.
+template <typename Callback, typename Argument>
+void CallIfSet(Callback callback, Argument& argument)
+{
+    if (callback)
+        callback(argument);
+}
+
+} // namespace
 
 REGISTER_COMPONENT(TransformAnimation);
 
@@ -20,8 +34,8 @@ void TransformAnimation::StopAll()
     {
         const Entry entry = std::move(m_queue.front());
         m_queue.erase(m_queue.begin());
-        if (entry.Tween && entry.Tween->CancelCallback)
-            entry.Tween->CancelCallback(entry.Id);
+        if (entry.Tween)
+            CallIfSet(entry.Tween->CancelCallback, entry.Id);
     }
 }
 
@@ -29,8 +43,8 @@ void TransformAnimation::StopTask(int id)
 {
     const auto entry = std::ranges::find(m_queue, id, &Entry::Id);
     const Task task = entry == m_queue.end() ? nullptr : std::move(entry->Tween);
-    if (task && task->CancelCallback)
-        task->CancelCallback(id);
+    if (task)
+        CallIfSet(task->CancelCallback, id);
 }
 
 void TransformAnimation::StopTask(const TransformAnimationTask& task)
@@ -60,15 +74,19 @@ void TransformAnimation::Tick()
     const auto [id, task] = m_queue.front();
     const bool wasAtStart = task->Progress() == 0.0f;
     task->Apply();
-    if (wasAtStart && task->Progress() > 0.0f && task->StartCallback)
-        task->StartCallback(*this);
+    if (wasAtStart && task->Progress() > 0.0f)
+        CallIfSet(task->StartCallback, *this);
 
     // The start callback may have stopped it.
     if (!task->Completed() || PeekNext() != id)
         return;
     m_queue.erase(m_queue.begin());
-    if (task->EndCallback)
-        task->EndCallback(*this);
+    CallIfSet(task->EndCallback, *this);
+}
+
+Engine::RectTransform* TransformAnimation::RectTm() const
+{
+    return Owner().GetComponent<Engine::RectTransform>();
 }
 
 void TransformAnimation::OnDisable()

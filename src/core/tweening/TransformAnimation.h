@@ -35,6 +35,9 @@ public:
     /// Advances the first task by one frame.
     void Tick();
 
+    /// Null when the object has none.
+    Engine::RectTransform* RectTm() const;
+
     // For the user; the runner never reads them.
     std::any Payload1;
     std::any Payload2;
