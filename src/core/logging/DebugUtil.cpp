@@ -13,7 +13,11 @@ namespace
 
 using Engine::DebugLines;
 
-Stopwatch GlobalStopwatch;
+struct GlobalStopwatch final : Engine::System
+{
+    /// Nothing until it is first started.
+    std::optional<Stopwatch> Watch;
+};
 
 void DrawLoop(const std::array<Vector3, 4>& corners, const Color& color, float duration)
 {
@@ -63,12 +67,13 @@ void LapStopwatch(Stopwatch& watch, std::string_view message)
 
 void StartGlobalStopwatch()
 {
-    GlobalStopwatch = StartStopwatch();
+    Engine::GetSystem<GlobalStopwatch>().Watch = StartStopwatch();
 }
 
 void LapGlobalStopwatch(std::string_view message)
 {
-    LapStopwatch(GlobalStopwatch, message);
+    std::optional<Stopwatch>& watch = Engine::GetSystem<GlobalStopwatch>().Watch;
+    LapStopwatch(watch ? *watch : watch.emplace(), message);
 }
 
 void DrawBounds(const Bounds& bounds, const Color& color, float duration)

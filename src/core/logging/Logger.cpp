@@ -2,10 +2,26 @@
 
 #include "engine/runtime/Log.h"
 
+#include <cxxabi.h>
 #include <fmt/format.h>
+
+#include <cstdlib>
+#include <memory>
 
 namespace App
 {
+namespace
+{
+
+std::string TypeNameOf(const std::exception& exception)
+{
+    const char* mangled = typeid(exception).name();
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                           std::free);
+    return name ? name.get() : mangled;
+}
+
+} // namespace
 
 void Logger::Debug(std::string_view message) const
 {
@@ -25,6 +41,11 @@ void Logger::Warning(std::string_view message) const
 void Logger::Error(std::string_view message) const
 {
     Engine::Log::Error(Decorate(message, LogLevel::Error, m_channel));
+}
+
+void Logger::Error(const std::exception& exception) const
+{
+    Error(fmt::format("{}: {}", TypeNameOf(exception), exception.what()));
 }
 
 std::string Logger::Decorate(std::string_view message, LogLevel level, LogChannel channel)

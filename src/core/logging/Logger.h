@@ -49,7 +49,8 @@ public:
     void Info(std::string_view message) const;
     void Warning(std::string_view message) const;
     void Error(std::string_view message) const;
-    void Error(const std::exception& exception) const { Error(exception.what()); }
+    /// Its type, then its message.
+    void Error(const std::exception& exception) const;
 
     static std::string Decorate(std::string_view message, LogLevel level, LogChannel channel);
     static std::string_view GetChannelText(LogChannel channel);
