@@ -19,7 +19,7 @@ void VideoCapture::Awake()
 {
     Config::ConfigApp::CheatSkipAllTutorials = true;
     Config::ConfigGameplay::SetRuntimeDebugParameters(&Parameters);
-    Owner().AddComponent<AppContext>();
+    AppContext = &Owner().AddComponent<App::AppContext>();
 }
 
 void VideoCapture::OnDestroy()
