@@ -63,6 +63,7 @@ TEST(JsonMapping, TheConvertersRoundToEvenAndSortByNumber)
     settings.Converters = {std::make_shared<DecimalHashConverter>(), std::make_shared<SortedDictionaryConverter>()};
     EXPECT_EQ(Serialize(OrderedDict<int, float>{{10, 2.345f}, {2, 2.355f}, {1, 1.0f}}, settings),
               R"([{"Key":1,"Value":1.00},{"Key":2,"Value":2.36},{"Key":10,"Value":2.34}])");
+    EXPECT_EQ(Serialize(-0.001f, settings), "0.00");
 }
 
 TEST(JsonDiff, ReportsWhereTheTargetFallsShortAlsoByKind)

@@ -19,6 +19,8 @@ TEST(Text, NumbersTimesAndHighlightsAreWrittenForThePlayer)
         {ToThousandSeparated(-123456), "-123 456"},
         {ToThousandSeparated(1234567), "1 234 567"},
         {SecondsToStringHoursMinutesSecondsColon(90065), "25:01:05"},
+        {SecondsToStringHoursMinutesSecondsColon(-5), "00:00:-05"},
+        {StringUtil::FirstLetterToUpper("élan"), "Élan"},
         {SecondsToStringMinutesLong(61), "2 minutes"},
         {LangUtil::TryGetGarbageFreeString(3.97f), "3.9"},
         {LangUtil::TryGetGarbageFreeString(2000.97f), "2001.0"},

@@ -127,7 +127,8 @@ Json DecimalHashConverter::WriteJson(const Json& usualForm) const
 {
     // Through 15 decimal digits, so that 2.345 counts as the tie that it looks like.
     const double hundredths = std::stod(fmt::format("{:.15g}", std::get<double>(usualForm.Value) * 100.0));
-    return {Json::RawNumber{fmt::format("{:.2f}", std::nearbyint(hundredths) / 100.0)}};
+    // Adding zero drops the sign of a negative zero, which would hash differently.
+    return {Json::RawNumber{fmt::format("{:.2f}", std::nearbyint(hundredths) / 100.0 + 0.0)}};
 }
 
 Json SortedDictionaryConverter::WriteJson(const Json& usualForm) const

@@ -28,7 +28,8 @@ ColorInt ColorInt::FromHex(std::string_view hex)
 
 std::string ColorInt::ToHexString() const
 {
-    return fmt::format("#{:02X}{:02X}{:02X}{:02X}", r, g, b, a);
+    const glm::uvec4 bits(r, g, b, a);
+    return fmt::format("#{:02X}{:02X}{:02X}{:02X}", bits.x, bits.y, bits.z, bits.w);
 }
 
 std::string ColorInt::ToString(std::string_view format) const

@@ -9,7 +9,9 @@ namespace App::StringHelpers
 
 std::string SecondsToStringHoursMinutesSecondsColon(std::int64_t totalSeconds)
 {
-    return fmt::format("{:02}:{:02}:{:02}", totalSeconds / 3600, totalSeconds % 3600 / 60, totalSeconds % 60);
+    const auto twoDigits = [](std::int64_t n) { return fmt::format("{}{:02}", n < 0 ? "-" : "", std::abs(n)); };
+    return fmt::format("{}:{}:{}", twoDigits(totalSeconds / 3600), twoDigits(totalSeconds % 3600 / 60),
+                       twoDigits(totalSeconds % 60));
 }
 
 std::string SecondsToStringMinutesLong(std::int64_t totalSeconds)
