@@ -49,6 +49,13 @@ TEST(MathUtil, TheEllipsePointLiesInTheGivenDirectionForAnyAngle)
     }
 }
 
+TEST(MathUtil, ALinearFunctionOfEitherSizeGivesItsMatrix)
+{
+    const Engine::Matrix4 expected(glm::mat3(1, 2, 3, 4, 5, 6, 7, 8, 9));
+    EXPECT_EQ(MatrixFromFunction([&](Vector4 v) { return expected * v; }), expected);
+    EXPECT_EQ(MatrixFromFunction([&](Vector3 v) { return glm::mat3(expected) * v; }), expected);
+}
+
 TEST(FixedMathUtils, SegmentsCollideOnlyWhereTheyMeet)
 {
     using Segment = std::array<int, 4>;

@@ -36,6 +36,7 @@ public:
     const K& KeyAt(int index) const { return m_entries.at(index).first; }
     const V& ValueAt(int index) const { return m_entries.at(index).second; }
     V& ValueAt(int index) { return m_entries.at(index).second; }
+    int IndexOf(const K& key) const { return static_cast<int>(Require(key)); }
     template <typename Key = K>
     const V& Get(const Key& key) const
     {
@@ -61,14 +62,14 @@ public:
     template <typename Key = K>
     bool ContainsKey(const Key& key) const
     {
-        return IndexOf(key) < m_entries.size();
+        return Search(key) < m_entries.size();
     }
 
     /// Null for an absent key.
     template <typename Key = K>
     const V* Find(const Key& key) const
     {
-        const std::size_t index = IndexOf(key);
+        const std::size_t index = Search(key);
         return index < m_entries.size() ? &m_entries[index].second : nullptr;
     }
     template <typename Key = K>
@@ -116,7 +117,7 @@ public:
 
 private:
     template <typename Key>
-    std::size_t IndexOf(const Key& key) const
+    std::size_t Search(const Key& key) const
     {
         const auto matches = [&](const value_type& entry) { return entry.first == key; };
         return std::ranges::find_if(m_entries, matches) - m_entries.begin();
@@ -125,7 +126,7 @@ private:
     template <typename Key>
     std::size_t Require(const Key& key) const
     {
-        const std::size_t index = IndexOf(key);
+        const std::size_t index = Search(key);
         if (index == m_entries.size())
             throw std::out_of_range("The dictionary holds no such key.");
         return index;

@@ -134,8 +134,11 @@ void ScaleBy(Curve& curve, float timeScale, float valueScale)
     Keys keys = curve.Keys();
     for (Keyframe& key : keys)
     {
-        key.Time = Engine::LerpUnclamped(lowTime, key.Time, timeScale);
-        key.Value = Engine::LerpUnclamped(lowValue, key.Value, valueScale);
+        // A scale of 1 must not even round.
+        if (timeScale != 1.0f)
+            key.Time = Engine::LerpUnclamped(lowTime, key.Time, timeScale);
+        if (valueScale != 1.0f)
+            key.Value = Engine::LerpUnclamped(lowValue, key.Value, valueScale);
     }
     curve.SetKeys(std::move(keys));
 }

@@ -327,16 +327,6 @@ void Normalize(Quaternion& q)
         q = glm::normalize(q);
 }
 
-Engine::Matrix4 MatrixFromFunction(Vector4 (*function)(Vector4))
-{
-    return {function({1, 0, 0, 0}), function({0, 1, 0, 0}), function({0, 0, 1, 0}), function({0, 0, 0, 1})};
-}
-
-Engine::Matrix4 MatrixFromFunction(Vector3 (*function)(Vector3))
-{
-    return Engine::Matrix4(glm::mat3(function(Axis::Right), function(Axis::Up), function(Axis::Forward)));
-}
-
 void Spring(float timestep, float& value, float& velocity, float targetValue, float stiffness, float damping,
             float precision)
 {

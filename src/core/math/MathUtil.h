@@ -174,9 +174,11 @@ P CatmullRom(float v, P p0, P p1, P p2, P p3)
 }
 
 template <int N>
-Engine::VectorN<N> ClampComponents(const Engine::VectorN<N>& source, float min, float max)
+Engine::VectorN<N> ClampComponents(Engine::VectorN<N> source, float min, float max)
 {
-    return glm::clamp(source, min, max);
+    for (int i = 0; i < N; ++i)
+        source[i] = Clamp(source[i], min, max);
+    return source;
 }
 
 template <int N>
@@ -203,8 +205,19 @@ Vector3 RotateAroundPivot(Vector3 point, Vector3 pivot, Vector3 angles);
 /// The point of the ellipse that lies in that direction from its centre.
 Vector2 SampleEllipseEdgePoint(float angleDeg, float cx, float cy, float a, float b);
 void Normalize(Quaternion& q);
-Engine::Matrix4 MatrixFromFunction(Vector4 (*function)(Vector4));
-Engine::Matrix4 MatrixFromFunction(Vector3 (*function)(Vector3));
+
+/// The matrix of a linear function from Vector4 to Vector4, or from Vector3 to Vector3.
+template <typename Function>
+Engine::Matrix4 MatrixFromFunction(Function function)
+{
+    if constexpr (requires { requires std::same_as<std::invoke_result_t<Function, Vector4>, Vector4>; })
+    {
+        const Engine::Matrix4 unit(1.0f);
+        return {function(unit[0]), function(unit[1]), function(unit[2]), function(unit[3])};
+    }
+    else
+        return Engine::Matrix4(glm::mat3(function(Axis::Right), function(Axis::Up), function(Axis::Forward)));
+}
 
 /// One step of a damped spring, which snaps to its target once both offset and velocity are below `precision`.
 void Spring(float timestep, float& value, float& velocity, float targetValue, float stiffness, float damping,
