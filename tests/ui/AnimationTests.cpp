@@ -142,6 +142,35 @@ TEST_F(AnimationTest, APulsatingCopyGrowsAndFadesBehindItsTarget)
     EXPECT_FALSE(copy.Owner().IsActiveSelf());
 }
 
+TEST_F(AnimationTest, APulseAskedOfAHiddenGraphicPlaysOnceItIsShown)
+{
+    Spawn(R"({"Rect": {}, "Children": {"Icon": {"Active": false, "Image": {},
+        "PulsatingGraphic": {"TargetImage": ".", "PLAY_ON_AWAKE": false}}}})");
+    const auto pulsesWhenShown = [&]
+    {
+        Get<Transform>("Icon").Owner().SetActive(true);
+        RunFrames(2);
+        const bool pulses = Get("Icon-duplicate").Owner().IsActiveSelf();
+        Get("Icon").Owner().SetActive(false);
+        return pulses;
+    };
+    Get<PulsatingGraphic>("Icon").Play();
+    EXPECT_TRUE(pulsesWhenShown());
+    EXPECT_FALSE(pulsesWhenShown());
+}
+
+TEST_F(AnimationTest, AFlashAndAShineOfNoDurationEndHidden)
+{
+    auto& flash = Spawn<ImageFlashEffect>(
+        R"({"Image": {}, "CanvasGroup": {}, "ImageFlashEffect": {}, "ShineEffect": {}, "ShineSweepController": {}})");
+    flash.Play(Colors::Red, 0.0f, -1.0f);
+    Get<ShineSweepController>().Play(0.0f, false, 0.5f);
+    EXPECT_EQ(Get<Engine::ShineEffect>().Position(), 0.5f);
+    RunFrames(2);
+    EXPECT_FALSE(flash.PlayRequested() || flash.Image().IsEnabled());
+    EXPECT_EQ(Get<Engine::ShineEffect>().Position(), -1.0f);
+}
+
 TEST_F(AnimationTest, PlayingDuringAFlashQueuesNoSecondOne)
 {
     auto& flash =

@@ -54,7 +54,7 @@ void PulsatingGraphic::Awake()
 
 void PulsatingGraphic::OnEnable()
 {
-    if (PLAY_ON_AWAKE)
+    if (PLAY_ON_AWAKE || m_playQueued)
         Play();
 }
 
@@ -67,13 +67,15 @@ void PulsatingGraphic::OnDestroy()
 void PulsatingGraphic::Play()
 {
     Stop();
-    if (m_duplicate.Graphic && IsActiveAndEnabled())
+    m_playQueued = !IsActiveAndEnabled();
+    if (m_duplicate.Graphic && !m_playQueued)
         m_masterAnimationRoutine = StartRoutine(Pulsate());
 }
 
 void PulsatingGraphic::Stop()
 {
     StopRoutine(m_masterAnimationRoutine);
+    m_playQueued = false;
     ShowCopy(false);
 }
 

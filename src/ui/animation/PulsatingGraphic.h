@@ -26,7 +26,7 @@ public:
     bool LOOPING = true;
     bool PLAY_ON_AWAKE = true;
 
-    /// From the beginning, within a frame.
+    /// From the beginning, within a frame. While it is switched off, the play waits for it.
     void Play();
     void Stop();
     /// Of the target image and of its copy.
@@ -54,6 +54,7 @@ private:
 
     Duplicate m_duplicate;
     RoutineHandle m_masterAnimationRoutine;
+    bool m_playQueued = false;
 };
 
 } // namespace View
