@@ -86,13 +86,12 @@ void CharacterView::AddAnimator()
 void CharacterView::AddIndicators()
 {
     const IndicatorResources& stored = *Binder::IndicatorResources;
-    if (stored.GroundIndicators() && m_type == CharacterPrefab::Hero001)
+    if (m_type == CharacterPrefab::Hero001)
         m_groundIndicators =
-            &AddPart(*stored.GroundIndicators(), GetTransform(), Axis::Up * 0.1f).RequireComponent<GroundIndicators>();
-    if (stored.TargetingIndicator())
-        m_targetingIndicator =
-            &AddPart(*stored.TargetingIndicator(), GetTransform(), Axis::Up * 0.02f, m_model->IndicatorScale)
-                 .RequireComponent<TargetingIndicator>();
+            &AddPart(stored.GroundIndicators(), GetTransform(), Axis::Up * 0.1f).RequireComponent<GroundIndicators>();
+    m_targetingIndicator =
+        &AddPart(stored.TargetingIndicator(), GetTransform(), Axis::Up * 0.02f, m_model->IndicatorScale)
+             .RequireComponent<TargetingIndicator>();
     SetTargetingState(TargetingIndicator::State::Hidden);
 }
 

@@ -113,10 +113,10 @@ void GameplayView::Cleanup()
 
 void GameplayView::PlaceEdgeIndicators()
 {
-    const SceneObject* stored = Binder::IndicatorResources->PlayfieldEdgeIndicator();
+    const SceneObject& stored = Binder::IndicatorResources->PlayfieldEdgeIndicator();
     const auto& sides = GameLogic::DirectionUtils::CardinalDirections;
-    while (stored && m_edgeIndicators.size() < sides.size())
-        m_edgeIndicators.push_back(&Engine::Instantiate(*stored, &GetTransform()).GetTransform());
+    while (m_edgeIndicators.size() < sides.size())
+        m_edgeIndicators.push_back(&Engine::Instantiate(stored, &GetTransform()).GetTransform());
 
     const Vector3 reach =
         m_room->GameplayBounds().Extents() - App::Binder::RuntimeTweakables->PlayfieldEdgeIndicatorMargin;

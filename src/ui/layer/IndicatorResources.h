@@ -6,18 +6,18 @@
 namespace View
 {
 
-/// The templates of the markers that the gameplay view lays on the ground. A missing one is null.
+/// The templates of the markers that the gameplay view lays on the ground.
 class IndicatorResources
 {
 public:
-    const SceneObject* TargetingIndicator() const { return m_targeting; }
-    const SceneObject* GroundIndicators() const { return m_ground; }
-    const SceneObject* PlayfieldEdgeIndicator() const { return m_playfieldEdge; }
+    const SceneObject& TargetingIndicator() const { return m_targeting; }
+    const SceneObject& GroundIndicators() const { return m_ground; }
+    const SceneObject& PlayfieldEdgeIndicator() const { return m_playfieldEdge; }
 
 private:
-    const SceneObject* m_targeting = Engine::FindTemplate("Prefabs/Indicators/TargetingIndicator");
-    const SceneObject* m_ground = Engine::FindTemplate("Prefabs/Indicators/GroundIndicators");
-    const SceneObject* m_playfieldEdge = Engine::FindTemplate("Prefabs/Indicators/PlayfieldEdgeIndicator");
+    const SceneObject& m_targeting = Engine::LoadTemplate("Prefabs/Indicators/TargetingIndicator");
+    const SceneObject& m_ground = Engine::LoadTemplate("Prefabs/Indicators/GroundIndicators");
+    const SceneObject& m_playfieldEdge = Engine::LoadTemplate("Prefabs/Indicators/PlayfieldEdgeIndicator");
 };
 
 } // namespace View
