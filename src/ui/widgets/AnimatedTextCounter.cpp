@@ -1,5 +1,6 @@
 #include "ui/widgets/AnimatedTextCounter.h"
 
+#include "core/math/MathUtil.h"
 #include "engine/assets/Fields.h"
 #include "engine/canvas/text/Text.h"
 
@@ -10,14 +11,10 @@ namespace View
 namespace
 {
 
+using App::MathUtil::SaturatingAdd;
 using Limits = std::numeric_limits<std::int64_t>;
 
-// Resources may stand at the very top of their range.
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b)
-{
-    return b > 0 ? std::min(a, Limits::max() - b) + b : std::max(a, Limits::min() - b) + b;
-}
-
+/// Resources may stand at the very top of their range.
 std::int64_t SaturatingRound(float value)
 {
     return value >= static_cast<float>(Limits::max()) ? Limits::max() : std::llrint(value);
