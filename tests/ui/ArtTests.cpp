@@ -9,6 +9,7 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/render/resources/Sprite.h"
 #include "support/EngineTest.h"
+#include "ui/layer/SpriteResources.h"
 
 #include <fmt/format.h>
 
@@ -39,6 +40,30 @@ std::vector<App::SpriteAtlasEntry> SpritesNamedByTables()
     return named;
 }
 
+const Engine::Texture& AtIconSize(Engine::Sprite& sprite)
+{
+    return sprite.TextureAt(40.0f / sprite.Size().x);
+}
+
+/// The share of the pixels that are far apart in some channel.
+float DifferingShare(const Engine::Texture& first, const Engine::Texture& second)
+{
+    const int width = std::min(first.Width(), second.Width());
+    const int height = std::min(first.Height(), second.Height());
+    int differing = 0;
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            const Engine::Color32 a = first.GetPixel(x, y);
+            const Engine::Color32 b = second.GetPixel(x, y);
+            differing +=
+                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) > 64;
+        }
+    }
+    return static_cast<float>(differing) / static_cast<float>(width * height);
+}
+
 /// The SVG loader skips what it does not understand, so a mistake shows as an empty picture.
 float OpaqueShare(const Engine::Texture& picture)
 {
@@ -55,11 +80,42 @@ TEST_F(InterfaceArt, EverySpriteThatATableNamesIsDrawn)
 {
     const std::vector<App::SpriteAtlasEntry> named = SpritesNamedByTables();
     ASSERT_FALSE(named.empty());
-    for (const auto& [atlas, id] : named)
+    const SpriteResources sprites;
+    for (const App::SpriteAtlasEntry& entry : named)
     {
-        const auto sprite = Engine::Sprite::Load(fmt::format("Sprites/{}/{}", atlas, id));
-        EXPECT_GT(OpaqueShare(sprite->TextureAt(40.0f / sprite->Size().x)), 0.2f) << id;
+        const auto sprite = sprites.GetSprite(entry);
+        ASSERT_TRUE(sprite) << entry.SpriteId;
+        EXPECT_GT(OpaqueShare(AtIconSize(*sprite)), 0.2f) << entry.SpriteId;
     }
+}
+
+TEST_F(InterfaceArt, NoTwoIconsLookAlikeAtFortyPixels)
+{
+    auto icons = SpriteAtlas(App::SpriteAtlasId::Gameplay).Sprites();
+    std::ranges::copy(SpriteAtlas(App::SpriteAtlasId::Items).Sprites(), std::back_inserter(icons));
+    for (std::size_t i = 0; i < icons.size(); ++i)
+    {
+        for (std::size_t j = 0; j < i; ++j)
+        {
+            EXPECT_GT(DifferingShare(AtIconSize(*icons[i]), AtIconSize(*icons[j])), 0.3f)
+                << icons[i]->Name() << " and " << icons[j]->Name();
+        }
+    }
+}
+
+TEST_F(InterfaceArt, AReleasedAtlasHasNoSpritesUntilItIsLoadedAgain)
+{
+    using App::SpriteAtlasId::Gameplay;
+    SpriteResources sprites;
+    EXPECT_FALSE(sprites.GetSprite(Gameplay, ""));
+
+    sprites.ReleaseAtlas(Gameplay);
+    sprites.ReleaseAtlas(Gameplay);
+    EXPECT_FALSE(sprites.IsAtlasLoaded(Gameplay) || sprites.GetSprite(Gameplay, "resource_coin"));
+
+    sprites.LoadAtlas(Gameplay);
+    EXPECT_GT(OpaqueShare(AtIconSize(*sprites.GetSprite(Gameplay, "resource_coin"))), 0.2f);
+    EXPECT_THROW(sprites.LoadAtlas("Nowhere"), Engine::AssetError);
 }
 
 TEST_F(InterfaceArt, TheKitLoadsAndNoneOfItsTextCanGetTooSmallToRead)

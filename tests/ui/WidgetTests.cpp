@@ -1,3 +1,6 @@
+#include "campaign/heroes/ItemInstance.h"
+#include "content/characters/ConfigHeroes.h"
+#include "content/items/ConfigItems.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/ShineEffect.h"
@@ -5,6 +8,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "support/ToolkitTest.h"
 #include "ui/layer/MaterialResources.h"
+#include "ui/layer/SpriteResources.h"
 #include "ui/widgets/AnimatedProgressBar.h"
 #include "ui/widgets/AnimatedTextCounter.h"
 #include "ui/widgets/CustomImage.h"
@@ -12,6 +16,7 @@
 #include "ui/widgets/IconWithText.h"
 #include "ui/widgets/ImageProgressBar.h"
 #include "ui/widgets/MaskedProgressBar.h"
+#include "ui/widgets/RewardCell.h"
 #include "ui/widgets/StarContainer.h"
 
 namespace View
@@ -65,6 +70,19 @@ TEST_F(WidgetTest, ASliderBarThatIsHiddenMidwayShowsItsTarget)
     EXPECT_EQ(bar.GetNormalizedValue(), 0.8f);
     bar.AnimateToNormalizedValue(0.2f, 1.0f);
     EXPECT_EQ(bar.GetNormalizedValue(), 0.2f);
+}
+
+TEST_F(WidgetTest, ASliderBarAndACounterOfNoDurationJumpToTheirTargets)
+{
+    auto& bar = Spawn<AnimatedProgressBar>(R"({"Slider": {}, "AnimatedProgressBar": {}})");
+    bar.AnimateToNormalizedValue(0.7f, 0.0f);
+    EXPECT_EQ(bar.GetNormalizedValue(), 0.7f);
+
+    auto& counter = Spawn<AnimatedTextCounter>(R"({"Text": {}, "AnimatedTextCounter": {"AnimationDuration": 0}})");
+    counter.Queue(40);
+    RunFrames(2);
+    EXPECT_EQ(counter.Text().GetText(), "40");
+    EXPECT_FALSE(bar.Animating() || counter.IsAnimating());
 }
 
 TEST_F(WidgetTest, AnImageBarMakesAShowOfBeingFull)
@@ -125,6 +143,31 @@ TEST_F(WidgetTest, StarsAreReusedAndTheSurplusHidden)
     EXPECT_EQ(row(), "**   ");
     stars.Reconstruct(1, 3, true);
     EXPECT_EQ(row(), "*oo--");
+}
+
+TEST_F(WidgetTest, AReusedRewardCellKeepsNothingOfItsLastUse)
+{
+    Binder::SpriteResources.Emplace();
+    auto& cell = Spawn<RewardCell>(R"({"Extends": "Prefabs/Ui_Elements/RewardCell"})");
+    int clicks = 0;
+
+    cell.Initialize(GameLogic::ResourceType::Coin, 250, [&](RewardCell&) { ++clicks; });
+    EXPECT_EQ(cell.CornerText->GetText(), "250");
+    Click(cell);
+    cell.BgSelected->SetActive(true);
+    cell.Notifier->Owner().SetActive(true);
+
+    cell.Initialize(Config::ConfigHeroes::Heroes().front());
+    EXPECT_FALSE(cell.Icon->IsEnabled() || cell.CornerText->IsEnabled()) << "the hero has no icon";
+    EXPECT_FALSE(cell.BgSelected->IsActiveSelf() || cell.Notifier->Owner().IsActiveSelf());
+    Click(cell);
+    EXPECT_EQ(clicks, 1);
+
+    cell.Initialize(GameLogic::ItemInstance{.Level = 12, .Template = &Config::ConfigItems::GetTemplate("Boots001")});
+    EXPECT_TRUE(cell.Icon->IsEnabled() && cell.CornerText->IsEnabled());
+    EXPECT_EQ(cell.Icon->GetSprite()->Name(), "boots001_standardboots");
+    EXPECT_EQ(cell.Icon->GetTransform().LocalScale(), Vector3(1.0f));
+    EXPECT_EQ(cell.CornerText->GetText(), "Lv 12");
 }
 
 TEST_F(WidgetTest, ADisabledImageGetsItsOwnAlphaAndShadowBack)
