@@ -4,6 +4,8 @@
 #include "core/settings/Layers.h"
 #include "support/ProfileTest.h"
 
+#include <gmock/gmock.h>
+
 namespace GameLogic
 {
 namespace
@@ -57,6 +59,20 @@ TEST_F(RoomDressingTest, DecalsKeepApartAndOutOfForbiddenGround)
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_GE(Distance(place, decals[j]->GetTransform().Position()), 1.499f);
     }
+}
+
+TEST_F(RoomDressingTest, AnUnknownPieceIsAnErrorThatNamesIt)
+{
+    EpisodeTemplate episode = *Config::ConfigCampaign::GetEpisodeTemplate(1);
+    episode.LayoutPool = {"Misspelt"};
+    const std::function<void()> requests[]{
+        [&] { DressRoom(Cave(), episode, {}, *App::Binder::EngineRandom); },
+        [] { Binder::EnvironmentResources->InstantiateEnvironment("Misspelt"); },
+        [] { Binder::EnvironmentResources->InstantiateEnvBlock("Misspelt"); },
+        [] { Binder::EnvironmentResources->InstantiateDecal("Misspelt"); },
+    };
+    for (const auto& request : requests)
+        EXPECT_THAT(request, testing::ThrowsMessage<Engine::AssetError>(testing::HasSubstr("Misspelt")));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "campaign/cheats/CommandProcessor.h"
 #include "content/stages/ConfigCampaign.h"
 #include "gameplay/cheats/RoomCheats.h"
 #include "support/RoomTest.h"
@@ -103,6 +104,30 @@ TEST_F(RoomTest, TheRoundCheatGoesOnlyToRoundsThatExist)
     }
     EXPECT_EQ(asked, (std::vector{1, Room().RoundCount()}));
     EXPECT_THROW(RoomAssembly({.Episode = 99}, *App::Binder::EngineRandom), std::invalid_argument);
+}
+
+TEST_F(RoomTest, TheRoomCheatsHurtHealRewardAndClear)
+{
+    const auto type = [](std::string_view id, const std::string& word = {}) {
+        CommandProcessor::ExecuteImmediate(*FindConsoleCommand(id)->Create({&word, 1}));
+    };
+    const std::int64_t full = Hero().CurrentHp;
+    const Character& enemy = SpawnEnemy({5, 0, 0});
+
+    type("damage", "50");
+    EXPECT_EQ(Hero().CurrentHp, full) << "not before the action";
+    Room().ChangeGameplayState(GameplayState::Action);
+    type("damage", "50");
+    type("hp", "20");
+    EXPECT_EQ(Hero().CurrentHp, full - 30);
+
+    const int unclaimed = Room().UnclaimedPowerups;
+    type("powerup");
+    EXPECT_EQ(Room().UnclaimedPowerups, unclaimed + 1);
+
+    type("clear");
+    EXPECT_TRUE(enemy.IsDead());
+    EXPECT_TRUE(Hero().IsAlive());
 }
 
 } // namespace
