@@ -1,5 +1,5 @@
 #include "engine/render/Camera.h"
-#include "engine/render/renderers/Renderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/render/resources/Material.h"
 #include "gameplay/layer/GameplaySystem.h"
 #include "presentation/camera/CameraShake.h"
@@ -199,6 +199,83 @@ TEST_F(MirrorTest, AnInterruptedWindUpLeavesNeitherASwollenBotNorItsLine)
     RunFrames();
     EXPECT_EQ(view.LocalScale(), Vector3(1.0f));
     EXPECT_FALSE(Effects().HasFollowParticleSystem(view, EffectType::TelegraphLineRed));
+}
+
+TEST_F(MirrorTest, OnlyTheHerosTargetHasARingAndItIsRedWithinReach)
+{
+    const auto ringOf = [](const Character& enemy) -> const Engine::SpriteRenderer&
+    { return *ViewOf(enemy).Owner().GetComponentInChildren<TargetingIndicator>()->Ring; };
+
+    const Character& far = SpawnDummy("Minion000Grid", Axis::Right * (Hero().GetAttackRange(false) + 3.0f));
+    RunSeconds(0.15);
+    EXPECT_TRUE(ringOf(far).IsEnabled());
+    EXPECT_EQ(ringOf(far).GetColor(), Color::FromBytes(220, 220, 220));
+
+    const Character& near = SpawnDummy("Minion000Grid", {-3, 0, 0});
+    EXPECT_EQ(Hero().TargetCharacter, &near) << "he turns on a newcomer at once";
+    RunSeconds(0.15);
+    EXPECT_FALSE(ringOf(far).IsEnabled());
+    EXPECT_EQ(ringOf(near).GetColor(), Color::FromBytes(255, 71, 71));
+}
+
+TEST_F(MirrorTest, AGrenadeMarksWhereItWillLandInItsSidesColour)
+{
+    Character& enemy = SpawnDummy("Minion000Grid", {5, 0, 0});
+    const auto lob = [](ProjectileType type, Character& from, Character& at)
+    {
+        Room().SpawnProjectile({.Type = type,
+                                .Owner = &from,
+                                .Position = from.GetCenterPoint(),
+                                .Direction = from.Forward(),
+                                .Speed = 12.0f,
+                                .TargetCharacter = &at,
+                                .AreaDamageRadius = 2.0f,
+                                .Trajectory = ShotType::Arc,
+                                .ArcHeight = 2.0f,
+                                .TargetWorldPt = at.Position()});
+    };
+
+    lob(ProjectileType::Grenade, Hero(), enemy);
+    EXPECT_TRUE(Effects().HasFollowParticleSystem(ViewOf(enemy).GetTransform(), EffectType::TelegraphRingBlue));
+    lob(ProjectileType::EnemyGrenade, enemy, Hero());
+    const PoolableParticleSystem& ring = *Effects().ActiveEffects().back();
+    EXPECT_EQ(ring.Type(), EffectType::TelegraphRingRed);
+    EXPECT_FALSE(ring.Settings.FollowTm) << "he can step out of it";
+    EXPECT_LT(Distance(ring.GetTransform().Position(), Hero().Position()), 0.3f);
+
+    RunSeconds(4.0);
+    EXPECT_THAT(Effects().ActiveEffects(), IsEmpty());
+}
+
+TEST_F(MirrorTest, TheHeroGlowsForAsLongAsADashShieldsHim)
+{
+    Hero().DamageImmunityTimer.Reset(0.5f);
+    RunFrames();
+    EXPECT_FALSE(IsFlashing(ViewOf(Hero()))) << "other immunity does not show";
+    Hero().DamageImmunityFromDashPlus = true;
+    RunSeconds(0.3);
+    EXPECT_TRUE(IsFlashing(ViewOf(Hero())));
+    RunSeconds(0.3);
+    EXPECT_FALSE(IsFlashing(ViewOf(Hero())));
+}
+
+TEST_F(MirrorTest, AViewWhoseModelIsMissingStillFollowsItsCharacter)
+{
+    Character& enemy = SpawnDummy("MeleeBot001", {5, 0, 0});
+    for (const CharacterPrefab model : Engine::EnumValues<CharacterPrefab>)
+    {
+        auto& view = Engine::CreateObject("Bare").AddComponent<CharacterView>();
+        view.OnInstantiate(model);
+        view.Attach(enemy);
+        view.OnAttackStep(AttackPhase::ShotStart);
+        view.OnSkillExecutionStep(SkillType::DashAttack, SkillStep::Midpoint);
+        view.StartDamageFlash();
+        view.TriggerDamageBounce();
+        RunFrames(2);
+        EXPECT_LT(Distance(view.GetTransform().Position(), enemy.Position()), 0.1f) << EnumName(model);
+        view.OnDeath();
+        view.CleanUpForReuse();
+    }
 }
 
 TEST_F(MirrorTest, LeavingInTheMiddleOfAFightTakesEveryViewAlong)
