@@ -103,6 +103,52 @@ TEST_F(GameFlowTest, ARunOpensWithTheStarterChoiceUnderItsEpisodesLight)
               Config::ConfigMoods::GetMoodTemplate(Room().EpisodeTemplate().Mood)->VerticalFogColor);
 }
 
+TEST_F(GameFlowTest, TheStarterChoiceWaitsOutAPause)
+{
+    Boot();
+    StartGameplayTransition::EnqueueNewRun(1, 1);
+    Settle();
+    Stroke(Key::Escape);
+    RunSeconds(2.0);
+    ASSERT_EQ(Top(), MenuContentType::PauseMenuContent);
+
+    Stroke(Key::Escape);
+    RunSeconds(1.0);
+    EXPECT_EQ(Top(), MenuContentType::PowerupSelectionCeremony);
+}
+
+TEST_F(GameFlowTest, NoMenuOutlivesTheRoomThatItWasOpenedOver)
+{
+    Boot();
+    for (const bool toMainMenu : {false, true})
+    {
+        EnterFight(1, 2);
+        if (toMainMenu)
+            Binder::TransitionSystem->EnqueueTransition(EndGameplayTransition::Id,
+                                                        EndGameplayTransition::ExecuteRoutine(true));
+        else
+            StartGameplayTransition::EnqueueRoomOfThisRun({.Round = 3});
+        RunUntil(
+            []
+            {
+                if (Menus().IsSettled())
+                    Binder::GameplayHud->OnPauseButtonClicked();
+                return !GameLogic::FindActiveGameplay();
+            });
+        EXPECT_TRUE(Menus().IsSettled()) << toMainMenu;
+    }
+}
+
+TEST_F(GameFlowTest, APowerupThatArrivesAsTheRoomIsLeftOpensNoChoice)
+{
+    Boot();
+    EnterFight(1, 2);
+    StartGameplayTransition::EnqueueRoomOfThisRun({.Round = 3});
+    Room().UnclaimedPowerups = 1;
+    for (; GameLogic::FindActiveGameplay(); RunFrames())
+        ASSERT_TRUE(Menus().IsSettled());
+}
+
 TEST_F(GameFlowTest, TheLastRoundsLeadThroughThePortalToTheSummary)
 {
     Boot();
@@ -169,9 +215,12 @@ TEST_F(GameFlowTest, AFailedTransitionSavesAndQuitsWithAnError)
     Boot();
     StartGameplayTransition::EnqueueNewRun(99, 1);
     RunUntil([this] { return m_game->GetRuntime().IsQuitRequested(); });
+    GameLogic::LoadedPlayer().Tutorials.CompletedTutorials.Add("Unsaved");
     EXPECT_NE(m_game->GetRuntime().Run(), 0);
-    EXPECT_TRUE(m_folder.Holds("save/player_0.json"));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no episode 99")));
+
+    Boot();
+    EXPECT_TRUE(GameLogic::LoadedPlayer().Tutorials.HasCompletedTutorial("Unsaved"));
 }
 
 TEST_F(GameFlowTest, TheCurtainTurnsRoundMidFadeAndRefusesOnlyWhatIsDone)

@@ -33,7 +33,9 @@ Routine ExecuteRoutine(bool returnToMainMenu)
     if (returnToMainMenu)
     {
         co_yield ScreenFades::ToBlack();
-        co_yield Binder::MenuSystem->InstantCloseAllMenus();
+        // No frame may pass between this and the room's end, or a menu could open in it.
+        if (const RoutineHandle closing = Binder::MenuSystem->InstantCloseAllMenus())
+            co_yield closing;
     }
 
     if (GameLogic::ActiveGameplay* room = GameLogic::FindActiveGameplay())

@@ -139,6 +139,8 @@ Routine GameplayController::StartCeremonyRoutine()
 
     if (OffersStarterPowerup())
     {
+        // Under a pause menu it could not be seen, and resuming would close it in that one's place.
+        co_yield WaitWhile(MenusAreUp);
         const RoutineHandle opening = PowerupSelectionCeremony::Open({.IsStarter = true});
         co_yield opening;
         co_yield WaitWhile(MenusAreUp);
@@ -214,6 +216,7 @@ Routine GameplayController::VictoryRoutine()
     }
     if (m_room->TryTriggerOpenPortal())
         m_room->MainHero->RequestDestroy();
+    co_yield WaitWhile(MenusAreUp);
     co_yield GameplayEndCeremony::Open(*m_room);
     Binder::GameplayHud->SetBottomBarVisibility(false);
     co_yield WaitRealSeconds{ContinueButtonDelay};

@@ -47,7 +47,9 @@ Routine ClearTheStage(bool isGameBootup)
     if (!isGameBootup)
     {
         co_yield ScreenFades::ToBlack();
-        co_yield Binder::MenuSystem->WaitAndCloseAllMenus();
+        // An empty handle would wait a frame, in which a menu could open over the room that is about to go.
+        if (const RoutineHandle closing = Binder::MenuSystem->WaitAndCloseAllMenus())
+            co_yield closing;
     }
     if (GameLogic::FindActiveGameplay())
         co_yield EndGameplayTransition::ExecuteRoutine(false);
