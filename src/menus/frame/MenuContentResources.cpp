@@ -10,9 +10,11 @@ namespace View
 
 void MenuContentResources::Initialize()
 {
-    RewardCellPrototype();
-    UiElementPowerupIconBasic();
-    UiElementPowerupIconUnique();
+    m_rewardCell = &InstantiateInactive("Prefabs/Ui_Elements/RewardCell");
+    App::RectTransformExtensions::SetPivotAndAnchors(RectTransform::Of(*m_rewardCell), Vector2(0.5f));
+    m_powerupIconBasic = &InstantiateInactive("Prefabs/Ui_Elements/PowerupIconBasic");
+    m_powerupIconUnique = &InstantiateInactive("Prefabs/Ui_Elements/PowerupIconUnique");
+
     for (const MenuContentType type :
          {MenuContentType::MainMenuContent, MenuContentType::CharacterMenuContent, MenuContentType::ItemPopupContent})
         GetSharedResource(type);
@@ -40,33 +42,10 @@ SceneObject& MenuContentResources::InstantiateSharedMenuContent(MenuContentType 
     return content;
 }
 
-SceneObject& MenuContentResources::RewardCellPrototype()
-{
-    SceneObject& cell = Prototype(m_rewardCell, "Prefabs/Ui_Elements/RewardCell");
-    App::RectTransformExtensions::SetPivotAndAnchors(RectTransform::Of(cell), Vector2(0.5f));
-    return cell;
-}
-
-SceneObject& MenuContentResources::UiElementPowerupIconBasic()
-{
-    return Prototype(m_powerupIconBasic, "Prefabs/Ui_Elements/PowerupIconBasic");
-}
-
-SceneObject& MenuContentResources::UiElementPowerupIconUnique()
-{
-    return Prototype(m_powerupIconUnique, "Prefabs/Ui_Elements/PowerupIconUnique");
-}
-
-SceneObject& MenuContentResources::Prototype(Handle<SceneObject>& slot, std::string_view path)
-{
-    if (!slot)
-        slot = &InstantiateInactive(path);
-    return *slot;
-}
-
 SceneObject& MenuContentResources::InstantiateInactive(std::string_view path)
 {
     SceneObject& object = Engine::Instantiate(Engine::LoadTemplate(path), &GetTransform());
+    // It wakes even if its template is stored inactive.
     object.SetActive(true);
     object.SetActive(false);
     return object;

@@ -33,13 +33,12 @@ public:
     SceneObject& InstantiateSharedMenuContent(MenuContentType menuContentType,
                                               MenuContentType parentType = MenuContentType::NONE);
 
-    SceneObject& RewardCellPrototype();
-    SceneObject& UiElementPowerupIconBasic();
-    SceneObject& UiElementPowerupIconUnique();
+    SceneObject& RewardCellPrototype() const { return *m_rewardCell; }
+    SceneObject& UiElementPowerupIconBasic() const { return *m_powerupIconBasic; }
+    SceneObject& UiElementPowerupIconUnique() const { return *m_powerupIconUnique; }
 
 private:
     SceneObject& InstantiateInactive(std::string_view path);
-    SceneObject& Prototype(Handle<SceneObject>& slot, std::string_view path);
 
     std::map<MenuContentType, Handle<SceneObject>> m_sharedMenuContents;
     Handle<SceneObject> m_rewardCell;
