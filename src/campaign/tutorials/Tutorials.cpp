@@ -1,9 +1,15 @@
 #include "campaign/tutorials/Tutorials.h"
 
 #include "campaign/profile/Player.h"
+#include "content/economy/ConfigTutorials.h"
 
 namespace GameLogic
 {
+
+bool Tutorials::HasCompletedTraining() const
+{
+    return HasCompletedTutorial(Config::ConfigTutorials::GameplayTutorials.back());
+}
 
 bool Tutorials::CanUnlockCharacterMenu(const Player& player) const
 {

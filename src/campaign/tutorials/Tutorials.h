@@ -18,6 +18,8 @@ struct Tutorials
     bool ItemUpgradingUnlocked = false;
 
     bool HasCompletedTutorial(std::string_view id) const { return CompletedTutorials.Contains(id); }
+    /// The last of the lessons at the start of the first stage.
+    bool HasCompletedTraining() const;
 
     // Still locked, and the player has entered a stage.
     bool CanUnlockCharacterMenu(const Player& player) const;

@@ -3,7 +3,6 @@
 #include "campaign/GameState.h"
 #include "campaign/profile/Player.h"
 #include "campaign/stage/CmdEnterStage.h"
-#include "content/economy/ConfigTutorials.h"
 #include "gameplay/room/ActiveGameplay.h"
 #include "menus/frame/MenuSystem.h"
 #include "menus/rewards/ResourceHud.h"
@@ -18,8 +17,7 @@ Routine ExecuteRoutine()
 {
     Binder::ResourceHud->ResetCounters();
     const bool recording = GameLogic::EditorDebugParameters() != nullptr;
-    if (!recording &&
-        GameLogic::LoadedPlayer().Tutorials.HasCompletedTutorial(Config::ConfigTutorials::GameplayTutorials.back()))
+    if (!recording && GameLogic::LoadedPlayer().Tutorials.HasCompletedTraining())
     {
         Binder::ResourceHud->Show();
         co_yield Binder::MenuSystem->TransitionToMenu(MenuType::FullscreenMenu, MenuContentType::MainMenuContent);

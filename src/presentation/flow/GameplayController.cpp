@@ -85,11 +85,6 @@ bool RewardsAreUnclaimed()
            PowerupIsInFlight() || MenusAreUp();
 }
 
-bool IsTrained()
-{
-    return GameLogic::LoadedPlayer().Tutorials.HasCompletedTutorial(Config::ConfigTutorials::GameplayTutorials.back());
-}
-
 } // namespace
 
 void GameplayController::Initialize(ActiveGameplay& room)
@@ -120,7 +115,9 @@ Routine GameplayController::RoutineOf(GameplayState state)
 {
     switch (state)
     {
-    case GameplayState::StartCeremony: return IsTrained() ? StartCeremonyRoutine() : StartCeremonyTutorialRoutine();
+    case GameplayState::StartCeremony:
+        return GameLogic::LoadedPlayer().Tutorials.HasCompletedTraining() ? StartCeremonyRoutine()
+                                                                          : StartCeremonyTutorialRoutine();
     case GameplayState::RoundEnd: return RoundEndRoutine();
     case GameplayState::HeroDeath: return HeroDeathRoutine();
     case GameplayState::Victory: return VictoryRoutine();
