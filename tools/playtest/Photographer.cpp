@@ -1,5 +1,6 @@
 #include "playtest/Photographer.h"
 
+#include "campaign/arena/EnvBlock.h"
 #include "gameplay/room/ActiveGameplay.h"
 
 namespace Playtest
@@ -27,7 +28,12 @@ void Photographer::Watch()
     Moment("elite", anyoneNear([](const Character& each) { return each.IsElite() && each.IsAttacking(); }), 25);
     Moment("boss", anyoneNear([](const Character& each) { return each.IsBoss() && each.IsAttacking(); }), 25);
     Moment("drops", room->GameplayState == GameplayState::RoundEnd && room->Collectibles.size() > 3, 40);
-    Moment("portal", room->GameplayState == GameplayState::Victory && room->TryTriggerOpenPortal(), 1);
+    const auto isOpenExitNearby = [&](const EnvBlock* block)
+    {
+        return block->IsPortal && block->GetPortal()->IsOpen() &&
+               Distance(block->GetTransform().Position(), room->MainHero->Position()) < 4.0f;
+    };
+    Moment("portal", std::ranges::any_of(room->EnvBlocks, isOpenExitNearby), 1);
 }
 
 void Photographer::Moment(const char* name, bool happening, int frames)
