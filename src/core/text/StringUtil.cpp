@@ -3,7 +3,9 @@
 #include "core/text/Parsing.h"
 #include "engine/assets/Utf8.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <locale>
 
 namespace App::StringUtil
@@ -59,6 +61,18 @@ std::string FirstLetterToUpper(std::string text)
     std::string_view rest = text;
     const std::string first = UpperCaseOf(Engine::TakeCodePoint(rest));
     return first + std::string(rest);
+}
+
+std::string ToUpper(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    return text;
+}
+
+std::string ToLower(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return text;
 }
 
 } // namespace App::StringUtil

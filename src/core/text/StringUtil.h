@@ -21,6 +21,10 @@ void ParseStringList(std::string_view text, std::vector<std::string>& outList);
 std::string StripNonAsciiCharacters(std::string text);
 std::string FirstLetterToUpper(std::string text);
 
+// These two change ASCII letters only.
+std::string ToUpper(std::string text);
+std::string ToLower(std::string text);
+
 template <typename List>
 std::vector<std::string> ConvertToStringList(const List& list)
 {

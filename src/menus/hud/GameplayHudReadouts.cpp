@@ -8,7 +8,7 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/render/Camera.h"
 #include "gameplay/room/ActiveGameplay.h"
-#include "menus/hud/Cells.h"
+#include "menus/frame/Cells.h"
 #include "menus/hud/GameplayHud.h"
 #include "menus/hud/widgets/DotProgressBar.h"
 #include "menus/hud/widgets/OobMarkerCell.h"

@@ -10,7 +10,9 @@
 #include "engine/assets/Fields.h"
 #include "engine/canvas/text/Text.h"
 #include "menus/frame/AdMenu.h"
-#include "menus/popups/ClosePopup.h"
+#include "menus/frame/MenuClicks.h"
+#include "menus/frame/MenuSystem.h"
+#include "ui/layer/Binder.h"
 #include "ui/widgets/IconWithText.h"
 
 namespace View

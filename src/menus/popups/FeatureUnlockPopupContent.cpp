@@ -2,7 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/canvas/text/Text.h"
-#include "menus/popups/ClosePopup.h"
+#include "menus/frame/MenuClicks.h"
 
 namespace View
 {

@@ -5,14 +5,10 @@
 #include "engine/canvas/controls/ScrollRect.h"
 #include "engine/canvas/graphics/Image.h"
 #include "gameplay/room/ActiveGameplay.h"
-#include "menus/frame/InfoTooltip.h"
-#include "menus/frame/MenuSystem.h"
-#include "menus/frame/TooltipMenu.h"
-#include "menus/hud/Cells.h"
-#include "menus/popups/ClosePopup.h"
+#include "menus/frame/Cells.h"
+#include "menus/frame/MenuClicks.h"
 #include "menus/powerups/PowerupIcon.h"
 #include "menus/powerups/PowerupListCell.h"
-#include "ui/layer/Binder.h"
 
 namespace View
 {
@@ -23,15 +19,9 @@ using Config::ConfigPowerups::GetPowerupTemplate;
 
 void OnPowerupCellClicked(const PowerupListCell& cell)
 {
-    if (Binder::MenuSystem->InTransition())
-        return;
     const GameLogic::PowerupTemplate& root = GetPowerupTemplate(cell.PowerupType()).GetRootPowerup();
-    const InfoTooltip::InputParameters explanation{
-        .Title = root.Name, .Text = root.GetFormattedDescription(*GameLogic::FindActiveGameplay(), false)};
-    const TooltipMenu::InputParameters tooltip{.CenterOnTm =
-                                                   &RectTransform::Of(cell.PowerupIconBasic->Icons.front()->Owner()),
-                                               .MenuContentParams = explanation};
-    Binder::MenuSystem->TransitionToMenu(MenuType::TooltipMenu, MenuContentType::InfoTooltip, tooltip);
+    TryExplain({.CenterOnTm = &RectTransform::Of(cell.PowerupIconBasic->Icons.front()->Owner())},
+               {.Title = root.Name, .Text = root.GetFormattedDescription(*GameLogic::FindActiveGameplay(), false)});
 }
 
 } // namespace

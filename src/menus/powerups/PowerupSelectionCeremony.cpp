@@ -7,9 +7,10 @@
 #include "gameplay/layer/Binder.h"
 #include "gameplay/layer/GameplaySystem.h"
 #include "gameplay/room/ActiveGameplay.h"
+#include "menus/frame/Cells.h"
 #include "menus/frame/CeremonyMenu.h"
+#include "menus/frame/MenuClicks.h"
 #include "menus/frame/MenuSystem.h"
-#include "menus/hud/Cells.h"
 #include "menus/powerups/PowerupChoiceCell.h"
 #include "menus/powerups/PowerupOffer.h"
 #include "ui/layer/Binder.h"
@@ -108,8 +109,7 @@ void PowerupSelectionCeremony::OnCellClick(const PowerupChoiceCell& cell)
 
 void PowerupSelectionCeremony::OnPowerupListClicked()
 {
-    if (!Binder::MenuSystem->InTransition())
-        Binder::MenuSystem->TransitionToMenu(MenuType::PopupMenu, MenuContentType::PowerupListPopupContent);
+    TryOpenPopup(MenuContentType::PowerupListPopupContent);
 }
 
 } // namespace View

@@ -9,8 +9,8 @@
 #include "engine/render/Camera.h"
 #include "gameplay/layer/Binder.h"
 #include "gameplay/layer/EventBus.h"
+#include "menus/frame/MenuClicks.h"
 #include "menus/frame/MenuContentResources.h"
-#include "menus/frame/MenuSystem.h"
 #include "menus/rewards/ResourceBlock.h"
 #include "menus/screens/MainMenuContent.h"
 #include "menus/tutorials/TutorialHand.h"
@@ -116,8 +116,7 @@ void ResourceHud::ResetCounters() const
 
 void ResourceHud::OnEnergyButtonClicked()
 {
-    if (!Binder::MenuSystem->InTransition())
-        Binder::MenuSystem->TransitionToMenu(MenuType::PopupMenu, MenuContentType::EnergyPopupContent);
+    TryOpenPopup(MenuContentType::EnergyPopupContent);
 }
 
 const ResourceBlock* ResourceHud::BlockOf(ResourceType type) const

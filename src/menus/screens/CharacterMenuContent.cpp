@@ -7,6 +7,8 @@
 #include "engine/canvas/text/Text.h"
 #include "gameplay/layer/Binder.h"
 #include "gameplay/layer/EventBus.h"
+#include "menus/frame/Cells.h"
+#include "menus/frame/MenuClicks.h"
 #include "menus/frame/MenuContentResources.h"
 #include "menus/frame/MenuSystem.h"
 #include "menus/screens/ItemPopupContent.h"
@@ -33,17 +35,14 @@ namespace
 void ShowCells(std::vector<RewardCell*>& cells, std::size_t count, const RectTransform& root)
 {
     while (cells.size() < count)
-        cells.push_back(&Engine::Instantiate(Binder::MenuContentResources->RewardCellPrototype(), &root.GetTransform())
-                             .RequireComponent<RewardCell>());
+        Cells::Add(cells, Binder::MenuContentResources->RewardCellPrototype(), &root.GetTransform());
     for (std::size_t i = 0; i < cells.size(); ++i)
         cells[i]->Owner().SetActive(i < count);
 }
 
 void OpenItemPopup(const ItemInstance& item)
 {
-    if (!Binder::MenuSystem->InTransition())
-        Binder::MenuSystem->TransitionToMenu(MenuType::PopupMenu, MenuContentType::ItemPopupContent,
-                                             ItemPopupContent::InputParameters{&item});
+    TryOpenPopup(MenuContentType::ItemPopupContent, ItemPopupContent::InputParameters{&item});
 }
 
 } // namespace

@@ -5,15 +5,16 @@
 #include "content/ConfigUi.h"
 #include "content/economy/ConfigBalance.h"
 #include "content/economy/ConfigResources.h"
+#include "core/text/StringUtil.h"
 #include "engine/assets/Fields.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
-#include "menus/frame/InfoTooltip.h"
+#include "menus/frame/MenuClicks.h"
 #include "menus/frame/MenuContentResources.h"
-#include "menus/frame/TooltipMenu.h"
-#include "menus/popups/ClosePopup.h"
+#include "menus/frame/MenuSystem.h"
 #include "menus/screens/CustomButton.h"
 #include "ui/animation/ShineSweepController.h"
+#include "ui/layer/Binder.h"
 #include "ui/layer/SpriteResources.h"
 #include "ui/widgets/IconWithText.h"
 #include "ui/widgets/RewardCell.h"
@@ -30,32 +31,17 @@ using GameLogic::ResourceType;
 namespace
 {
 
-void ShowTooltip(RectTransform& over, std::string title, std::string text, bool dimBackground)
-{
-    if (Binder::MenuSystem->InTransition())
-        return;
-    const InfoTooltip::InputParameters words{.Title = std::move(title), .Text = std::move(text)};
-    Binder::MenuSystem->TransitionToMenu(
-        MenuType::TooltipMenu, MenuContentType::InfoTooltip,
-        TooltipMenu::InputParameters{.CenterOnTm = &over, .DimBackground = dimBackground, .MenuContentParams = words});
-}
-
 void ExplainUse(const IconWithText& requirement, ResourceType type)
 {
     const auto& resource = GetResourceTypeConfig(type);
-    ShowTooltip(*requirement.TooltipTm, resource.NamePlural, resource.UsageDescription, false);
+    TryExplain({.CenterOnTm = requirement.TooltipTm},
+               {.Title = resource.NamePlural, .Text = resource.UsageDescription});
 }
 
 void ShowRequirement(const IconWithText& line, ResourceType type, std::string_view text)
 {
     line.Icon->SetSprite(Binder::SpriteResources->GetSprite(GetResourceTypeConfig(type).Floater));
     line.Text->SetText(text);
-}
-
-std::string ToLower(std::string text)
-{
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return text;
 }
 
 } // namespace
@@ -121,7 +107,7 @@ void ItemPopupContent::ShowCoreStat() const
     const auto& visual = Config::ConfigUi::GetCoreStatVisualConfig(stat);
     CoreStat->Owner().SetActive(stat != GameLogic::CoreStatType::NONE);
     CoreStat->Icon->SetSprite(Binder::SpriteResources->GetSprite(visual.Sprite));
-    CoreStat->Text->SetText(ToLower(visual.Name));
+    CoreStat->Text->SetText(App::StringUtil::ToLower(visual.Name));
     CoreStat->Text2->SetText(fmt::format("+{}", value));
 }
 
@@ -164,7 +150,8 @@ void ItemPopupContent::ExplainWhatIsMissing() const
     const bool hasCoins =
         player.Resources.HasEnoughResources(ResourceType::Coin, CoinsRequiredForItemLevelUp(player, m_item->Level));
     const auto& missing = GetResourceTypeConfig(hasCoins ? m_item->TypeConfig().UpgradeScroll : ResourceType::Coin);
-    ShowTooltip(LevelUpButton->RectTm(), "Missing " + missing.NamePlural, missing.ObtainedFromDescription, true);
+    TryExplain({.CenterOnTm = &LevelUpButton->RectTm(), .DimBackground = true},
+               {.Title = "Missing " + missing.NamePlural, .Text = missing.ObtainedFromDescription});
 }
 
 void ItemPopupContent::OnRequirements1Clicked()

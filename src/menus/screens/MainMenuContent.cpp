@@ -10,15 +10,15 @@
 #include "content/economy/ConfigResources.h"
 #include "content/stages/ConfigCampaign.h"
 #include "core/settings/ConfigApp.h"
+#include "core/text/StringUtil.h"
 #include "engine/assets/Fields.h"
 #include "engine/canvas/ScreenPoints.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/runtime/Log.h"
 #include "gameplay/room/ActiveGameplay.h"
-#include "menus/frame/InfoTooltip.h"
+#include "menus/frame/MenuClicks.h"
 #include "menus/frame/MenuSystem.h"
-#include "menus/frame/TooltipMenu.h"
 #include "menus/rewards/ResourceHud.h"
 #include "menus/tutorials/TutorialSystem.h"
 #include "presentation/flow/ScreenTransitionEffect.h"
@@ -51,12 +51,6 @@ std::string DescribeProgress(const EpisodeTemplate& episode, const Campaign& cam
         return "Locked";
     const int reached = std::max(App::MathUtil::Increment(campaign.HighestRoundCompleted), 1);
     return fmt::format("Max wave {}/{}", reached, episode.StageTemplates.front().Rooms.front().Rounds.size());
-}
-
-std::string ToUpper(std::string text)
-{
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::toupper(letter); });
-    return text;
 }
 
 /// The menu stays up, and could be clicked, while the screen fades into a stage.
@@ -125,7 +119,7 @@ void MainMenuContent::Refresh()
 {
     const Player& player = LoadedPlayer();
     const EpisodeTemplate& episode = *GetEpisodeTemplate(m_activeEpisodeNumber);
-    StageInfo->Text->SetText(fmt::format("{}. {}", episode.Number, ToUpper(episode.Name)));
+    StageInfo->Text->SetText(fmt::format("{}. {}", episode.Number, App::StringUtil::ToUpper(episode.Name)));
     StageInfo->Text2->SetText(DescribeProgress(episode, player.Campaign));
     StageInfo->Icon->SetSprite(Binder::SpriteResources->GetSprite(episode.Diorama));
 
@@ -180,10 +174,7 @@ void MainMenuContent::OnPlayButtonClicked()
     if (IsLeaving())
         return;
     if (!LoadedPlayer().Resources.HasEnoughResources(ResourceType::Energy, EntryEnergyCost))
-    {
-        Binder::MenuSystem->TransitionToMenu(MenuType::PopupMenu, MenuContentType::EnergyPopupContent);
-        return;
-    }
+        return TryOpenPopup(MenuContentType::EnergyPopupContent);
     CmdEnterStage::Execute(m_activeEpisodeNumber, 1, false);
     StartGameplayTransition::EnqueueNewRun(m_activeEpisodeNumber, 1);
 }
@@ -209,13 +200,9 @@ void MainMenuContent::OnStageRightArrowClicked()
         ++m_activeEpisodeNumber;
         return Reconstruct();
     }
-    const InfoTooltip::InputParameters teaser{.Title = "<Mysterious transmission>",
-                                              .Text = "<i>Hello, Agent! More stages coming soon. Stay tuned!</i>"};
-    Binder::MenuSystem->TransitionToMenu(
-        MenuType::TooltipMenu, MenuContentType::InfoTooltip,
-        TooltipMenu::InputParameters{.CenterOnTm = &RectTransform::Of(StageArrowRight->Owner()),
-                                     .AnchoredOffset = {0.0f, 40.0f},
-                                     .MenuContentParams = teaser});
+    TryExplain(
+        {.CenterOnTm = &RectTransform::Of(StageArrowRight->Owner()), .AnchoredOffset = {0.0f, 40.0f}},
+        {.Title = "<Mysterious transmission>", .Text = "<i>Hello, Agent! More stages coming soon. Stay tuned!</i>"});
 }
 
 void MainMenuContent::OnUnlockAllClicked()

@@ -8,12 +8,11 @@
 #include "engine/canvas/layout/LayoutGroup.h"
 #include "engine/canvas/text/Text.h"
 #include "gameplay/room/ActiveGameplay.h"
+#include "menus/frame/Cells.h"
 #include "menus/frame/CeremonyMenu.h"
-#include "menus/frame/InfoTooltip.h"
+#include "menus/frame/MenuClicks.h"
 #include "menus/frame/MenuContentResources.h"
 #include "menus/frame/MenuSystem.h"
-#include "menus/frame/TooltipMenu.h"
-#include "menus/hud/Cells.h"
 #include "menus/stage/GameplayStatCell.h"
 #include "presentation/flow/EndGameplayTransition.h"
 #include "ui/animation/MenuAnimations.h"
@@ -46,12 +45,8 @@ const SceneObject& RewardCellPrototype()
 
 void OnRewardCellClicked(const RewardCell& cell)
 {
-    if (Binder::MenuSystem->InTransition())
-        return;
     const auto& resource = GetResourceTypeConfig(std::any_cast<ResourceType>(cell.CustomParameter));
-    const InfoTooltip::InputParameters explanation{.Title = resource.NamePlural, .Text = resource.UsageDescription};
-    const TooltipMenu::InputParameters tooltip{.CenterOnTm = &cell.RectTm(), .MenuContentParams = explanation};
-    Binder::MenuSystem->TransitionToMenu(MenuType::TooltipMenu, MenuContentType::InfoTooltip, tooltip);
+    TryExplain({.CenterOnTm = &cell.RectTm()}, {.Title = resource.NamePlural, .Text = resource.UsageDescription});
 }
 
 } // namespace

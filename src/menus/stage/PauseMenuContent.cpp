@@ -5,8 +5,8 @@
 #include "gameplay/layer/Binder.h"
 #include "gameplay/layer/GameplaySystem.h"
 #include "gameplay/room/ActiveGameplay.h"
+#include "menus/frame/MenuClicks.h"
 #include "menus/frame/MenuSystem.h"
-#include "menus/popups/ClosePopup.h"
 #include "menus/popups/ConfirmationPopupContent.h"
 #include "presentation/flow/TransitionSystem.h"
 #include "ui/layer/Binder.h"
@@ -64,8 +64,7 @@ void PauseMenuContent::OnContinueButtonClick()
 
 void PauseMenuContent::OnPowerupListClicked()
 {
-    if (!Binder::MenuSystem->InTransition())
-        Binder::MenuSystem->TransitionToMenu(MenuType::PopupMenu, MenuContentType::PowerupListPopupContent);
+    TryOpenPopup(MenuContentType::PowerupListPopupContent);
 }
 
 void PauseMenuContent::OnQuitButtonClick()

@@ -1,7 +1,7 @@
 #include "menus/hud/widgets/DotProgressBar.h"
 
 #include "engine/assets/Fields.h"
-#include "menus/hud/Cells.h"
+#include "menus/frame/Cells.h"
 
 namespace View
 {

@@ -3,7 +3,7 @@
 #include "content/RuntimeDebugParameters.h"
 #include "engine/assets/Fields.h"
 #include "gameplay/room/ActiveGameplay.h"
-#include "menus/hud/Cells.h"
+#include "menus/frame/Cells.h"
 
 namespace View
 {
