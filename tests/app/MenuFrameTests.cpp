@@ -133,6 +133,19 @@ TEST_F(MenuFrameTest, ClosingAllAtOnceRaisesNothingButStillCallsBack)
     EXPECT_TRUE(Binder::InputSystem->InputEnabled()) << "a prompt does not interrupt play";
 }
 
+TEST_F(MenuFrameTest, AMenuWithoutARaycasterOpensAndCloses)
+{
+    SceneObject& prompt = Menus().GetSharedMenuObject(MenuType::TutorialMenu)->Owner();
+    Engine::Destroy(prompt.RequireComponent<Engine::PointerRaycaster>());
+    RunFrames();
+
+    Open(MenuType::TutorialMenu, Content::NONE, TutorialMenu::InputParameters{});
+    EXPECT_EQ(Top(), MenuType::TutorialMenu);
+    Menus().ReturnToPreviousMenu();
+    Settle();
+    EXPECT_EQ(Top(), MenuType::FullscreenMenu);
+}
+
 TEST_F(MenuFrameTest, ATooltipStaysOnTheScreenAndPointsAtItsTarget)
 {
     for (const Vector2& place : {Vector2(0.5f, 0.3f), Vector2(0.95f, 0.5f), Vector2(0.06f, 0.95f)})
