@@ -30,6 +30,11 @@ protected:
         ReopenMainMenu();
     }
 
+    void OpenPrompt()
+    {
+        Menus().TransitionToMenu(MenuType::TutorialMenu, ContentType::NONE, TutorialMenu::InputParameters{});
+    }
+
     void TapUnderTheHand()
     {
         RunFrames(2);
@@ -70,6 +75,51 @@ TEST_F(TutorialTest, TheUpgradeLessonDoesNotBeginOnTheWayIntoAStage)
     EXPECT_FALSE(Tutorials().IsTutorialRunning());
     EXPECT_FALSE(Player().Tutorials.ItemUpgradingUnlocked);
     EXPECT_TRUE(Binder::InputSystem->InputEnabled());
+}
+
+TEST_F(TutorialTest, ClosingThePromptWaitsOutItsOpeningAndWhatCoversItButNotItsAbsence)
+{
+    Boot();
+    const auto close = [] { return Menus().StartRoutine(TutorialRoutine::WaitAndCloseTutorialMenu()); };
+
+    OpenPrompt();
+    ASSERT_TRUE(Menus().InTransition());
+    close();
+    RunSeconds(2.0);
+    EXPECT_EQ(OnTop(), ContentType::MainMenuContent);
+
+    OpenPrompt();
+    Settle();
+    Menus().TransitionToMenu(MenuType::PopupMenu, ContentType::EnergyPopupContent);
+    close();
+    RunSeconds(2.0);
+    ASSERT_EQ(OnTop(), ContentType::EnergyPopupContent);
+    Menus().ReturnToPreviousMenu();
+    RunSeconds(2.0);
+    EXPECT_EQ(OnTop(), ContentType::MainMenuContent);
+
+    Menus().TransitionToMenu(MenuType::PopupMenu, ContentType::EnergyPopupContent);
+    const RoutineHandle closing = close();
+    RunSeconds(2.0);
+    EXPECT_FALSE(closing.IsRunning());
+    EXPECT_EQ(OnTop(), ContentType::EnergyPopupContent);
+}
+
+TEST_F(TutorialTest, APromptWaitsOutAPauseAndADefeatEndsItsLesson)
+{
+    Boot(Profile::New);
+    RunUntil([] { return Tutorials().IsTutorialRunning(); });
+    Stroke(Key::Escape);
+    RunSeconds(2.0);
+    ASSERT_EQ(OnTop(), ContentType::PauseMenuContent);
+    Stroke(Key::Escape);
+    RunUntil(IsPromptUp);
+
+    GameLogic::FindActiveGameplay()->TriggerEnd(false, false);
+    RunSeconds(2.0);
+    EXPECT_TRUE(Menus().IsSettled());
+    EXPECT_FALSE(Tutorials().IsTutorialRunning());
+    EXPECT_FALSE(Player().Tutorials.HasCompletedTutorial("T002"));
 }
 
 TEST_F(TutorialTest, TheTrainingGoesOnAfterADashThatComesWithItsPrompt)

@@ -53,8 +53,16 @@ bool PickupsAreInTheAir()
     return view.ActivePowerupPickupAnimations() > 0 || view.CountCollectiblesBeingSpawned(CollectibleType::NONE) > 0;
 }
 
+/// The back key can pause between two prompts. A lesson must not go on over that menu, nor take the input from it.
+Routine AwaitClosedMenus()
+{
+    while (!Binder::MenuSystem->IsSettled())
+        co_yield NextFrame{};
+}
+
 Routine OpenPrompt(TutorialMenu::InputParameters prompt)
 {
+    co_yield AwaitClosedMenus();
     // The hand is placed once, so its target must already stand where the layout will put it.
     Engine::Canvas::ForceUpdateCanvases();
     const RoutineHandle opening =
@@ -84,6 +92,7 @@ Routine PromptToPress(const char* id, const char* title, const SkillButton& butt
 /// Freezes the room until the player starts the button's skill, and no other. The prompt stays up.
 Routine TeachSkill(const char* id, const char* title, const SkillButton* button, TutorialInputCaptureState* input)
 {
+    co_yield AwaitClosedMenus();
     const SkillType skill = button->SkillType();
     TutorialSystem& tutorials = *Binder::TutorialSystem;
     input->SetBlocking(true);
@@ -189,6 +198,7 @@ Routine T004::Run(TutorialInputCaptureState& input) const
 
 Routine T005::Run(TutorialInputCaptureState&) const
 {
+    co_yield AwaitClosedMenus();
     SetPaused(true);
     Binder::GameplayHud->VirtualJoystickMove->CancelInput();
     co_yield PromptToMove("T005", "Approach enemies to shoot");
@@ -208,9 +218,8 @@ Routine T005::Run(TutorialInputCaptureState&) const
 
 Routine T006::Run(TutorialInputCaptureState& input) const
 {
-    const MenuSystem& menus = *Binder::MenuSystem;
     while (Room().UnclaimedPowerups > 0 || Room().CountAliveCollectibles(CollectibleType::Powerup) > 0 ||
-           PickupsAreInTheAir() || menus.InTransition() || menus.GetTopmostActiveMenu())
+           PickupsAreInTheAir() || !Binder::MenuSystem->IsSettled())
         co_yield NextFrame{};
     input.SetBlocking(true);
     co_yield WaitRealSeconds{0.5f};
@@ -218,6 +227,7 @@ Routine T006::Run(TutorialInputCaptureState& input) const
 
 Routine T007::Run(TutorialInputCaptureState& input) const
 {
+    co_yield AwaitClosedMenus();
     const SkillButton& button = *Binder::GameplayHud->SkillButtons[1];
     input.SetBlocking(true);
     HoldFire();

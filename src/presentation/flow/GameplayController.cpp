@@ -223,6 +223,9 @@ Routine GameplayController::VictoryRoutine()
 Routine GameplayController::DefeatRoutine()
 {
     Binder::GameplayHud->SetBottomBarVisibility(false);
+    // A lesson of the training would go on otherwise, with its prompt over the summary.
+    Binder::TutorialSystem->ResetAll();
+    co_yield TutorialRoutine::WaitAndCloseTutorialMenu();
     if (m_room->ManualExit)
     {
         co_yield GameplayEndCeremony::Open(*m_room);
