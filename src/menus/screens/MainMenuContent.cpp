@@ -149,6 +149,9 @@ Routine MainMenuContent::AppearanceRoutine()
     {
         if (hadRewards)
             co_yield WaitRealSeconds{0.5f};
+        // One long frame can bring us here under the fade-in. The way into a stage ends this routine instead.
+        while (Binder::TransitionSystem->InTransition())
+            co_yield NextFrame{};
         co_yield Binder::TutorialSystem->TryTriggerTutorial("T020A", false);
     }
     Refresh();
