@@ -51,13 +51,9 @@ void PlayTraining(Tester& tester, Pilot& pilot)
     tester.Look("terms");
     tester.Tap("Accept");
 
-    tester.WaitUntil("the first prompt", [] { return IsOnTop(MenuType::TutorialMenu); });
-    tester.Look("training-begins");
-    tester.TapAt(Engine::Vector2(tester.Host().Size) / 2.0f);
-
     // A player reads each prompt before he acts on it.
     int prompts = 0;
-    bool wasPrompting = true;
+    bool wasPrompting = false;
     pilot.PlayUntil(
         "the end of the training", [] { return HasLearnt("T007"); },
         [&]

@@ -1,5 +1,4 @@
 #include "campaign/GameState.h"
-#include "engine/runtime/Screen.h"
 #include "menus/tutorials/TutorialSystem.h"
 #include "playtest/Journeys.h"
 #include "playtest/Monkey.h"
@@ -28,8 +27,8 @@ void StepTowardMainMenu(Tester& tester, Pilot& pilot)
         tester.TryTap("OK");
     else if (!inStage && View::Binder::TutorialSystem->IsTutorialRunning())
         FollowTutorialHand(tester);
-    else if (IsOnTop(MenuType::TutorialMenu) && View::Binder::TutorialSystem->ActiveTutorialId() == "T002")
-        tester.TapAt(Engine::Vector2(Engine::Screen::Size()) / 2.0f);
+    else if (IsFighting())
+        GiveUpStage(tester);
     else if (IsOnTop(MenuType::NONE) || IsOnTop(MenuType::TutorialMenu) || IsOnTop(PowerupSelectionCeremony))
         pilot.Act();
     else if (!IsOnTop(MainMenuContent))
@@ -69,7 +68,6 @@ std::string PlayMonkey(const Options& options)
     monkey.CalmDown();
     tester.Shot("aftermath");
 
-    pilot.SetGivingUp(true);
     tester.WaitUntil("the main menu", IsIdleInMainMenu, 1800.0, [&] { StepTowardMainMenu(tester, pilot); });
     // The monkey may have used up the energy, and left a locked episode on show.
     GameLogic::LoadedPlayer().Resources.ResourceAmounts.Set(GameLogic::ResourceType::Energy, 5);

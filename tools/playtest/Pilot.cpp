@@ -1,6 +1,7 @@
 #include "playtest/Pilot.h"
 
 #include "engine/canvas/ScreenPoints.h"
+#include "engine/runtime/Screen.h"
 #include "menus/frame/MenuSystem.h"
 #include "menus/hud/GameplayHud.h"
 #include "menus/hud/widgets/SkillButton.h"
@@ -61,6 +62,8 @@ void Pilot::Act()
         return;
     }
 
+    if (IsOnTop(MenuType::TutorialMenu) && View::Binder::TutorialSystem->ActiveTutorialId() == "T002")
+        return m_tester.TapAt(Screen::SafeArea().Center());
     if (Hud().ContinueButton->IsActiveInHierarchy() && room->CountOpenPortals() == 0)
     {
         m_tester.Look("fallen");
