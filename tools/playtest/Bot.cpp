@@ -23,6 +23,8 @@ Intent Bot::Decide(const ActiveGameplay& room)
     const Character* enemy = hero->GetClosestEnemy(-1.0f, false);
     if (!enemy)
         return {.Move = Tidy(room)};
+    if (Reckless)
+        return {.Move = WayTo(room, enemy->Position())};
     return {.Move = Fight(room, *enemy),
             .Dash = hero->IsCharacterWithinRadius(*enemy, DesperateGap, false),
             .UseSecondSkill = SecondSkill(room) != SkillType::NONE && hero->IsWithinAttackRange(enemy, false)};

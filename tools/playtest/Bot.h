@@ -19,6 +19,9 @@ struct Intent
 class Bot
 {
 public:
+    /// It makes straight for the nearest enemy, and uses no skill.
+    bool Reckless = false;
+
     Intent Decide(const GameLogic::ActiveGameplay& room);
 
     /// Barrage or Sawblade; NONE until a powerup has unlocked one.

@@ -28,7 +28,7 @@ std::string PlayFirstRun(const Options& options)
     PlayTraining(tester, pilot);
 
     pilot.PlayUntil("the second round", [] { return IsFighting() && FindActiveGameplay()->RoundNumber() == 2; });
-    pilot.SetGivingUp(true);
+    pilot.TurnReckless();
     pilot.PlayUntil("defeat", [] { return IsOnTop(GameplayEndCeremony); });
     Expect(FindActiveGameplay()->GameplayState == GameplayState::Defeat, "the run is lost");
     tester.Wait(1.5);

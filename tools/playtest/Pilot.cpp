@@ -71,8 +71,7 @@ void Pilot::Act()
     }
     if (m_immune && room->MainHero)
         room->MainHero->CurrentHp = room->MainHero->GetMaxHp();
-    const bool waits = m_givingUp && room->GameplayState == GameLogic::GameplayState::Action;
-    Intent intent = waits ? Intent{} : m_bot.Decide(*room);
+    Intent intent = m_bot.Decide(*room);
     FollowTraining(intent);
     Steer(OnScreen(intent.Move));
     if (intent.Dash)

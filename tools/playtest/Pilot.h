@@ -16,9 +16,9 @@ public:
     /// Plays until the condition holds, then lets go. `watch` is called before every frame.
     void PlayUntil(std::string_view what, const Tester::Condition& done, const std::function<void()>& watch = {});
 
-    /// From now on he only collects what he must, and otherwise waits to be killed.
-    void SetGivingUp(bool givingUp) { m_givingUp = givingUp; }
-
+    /// From now on he plays to lose.
+    void TurnReckless() { m_bot.Reckless = true; }
+    /// An immune hero is healed before every frame.
     void SetImmune(bool immune) { m_immune = immune; }
 
     /// What he does before one frame; it may take a few more.
@@ -36,7 +36,6 @@ private:
     Tester& m_tester;
     Controls m_controls;
     Bot m_bot;
-    bool m_givingUp = false;
     bool m_immune = false;
     bool m_thumbIsDown = false;
 };
