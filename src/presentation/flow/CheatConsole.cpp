@@ -4,9 +4,11 @@
 #include "campaign/cheats/ConsoleCommands.h"
 #include "engine/assets/Fields.h"
 #include "engine/canvas/controls/TextField.h"
+#include "engine/canvas/pointers/InputModule.h"
 #include "engine/platform/Input.h"
 #include "gameplay/layer/Binder.h"
 #include "ui/layer/Binder.h"
+#include "ui/layer/InputSystem.h"
 
 #include <fmt/format.h>
 #include <ranges>
@@ -65,6 +67,13 @@ void CheatConsole::Update()
         SetVisible(true);
     else if (Input::KeyDown(Key::Return))
         ProcessCommand(LastConsoleCommand());
+}
+
+// The letters of a line and the Return that runs it must not also pick and press a button of the menu behind.
+void CheatConsole::LateUpdate()
+{
+    if (IsVisible() || (Input::KeyDown(Key::Return) && !LastConsoleCommand().empty()))
+        Binder::InputSystem->InputModule().Select(nullptr);
 }
 
 void CheatConsole::SetVisible(bool visible)

@@ -31,6 +31,7 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
 
     void OnSubmitted(const std::string& line);
     void Complain(const std::string& problem);

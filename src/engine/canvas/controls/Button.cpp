@@ -71,6 +71,7 @@ void Button::Describe(Fields& fields)
     fields("OnClick", m_onClick);
     fields("Face", m_face);
     fields("Navigable", m_navigable);
+    fields("Primary", m_primary);
     for (const auto& [state, name] : EnumEntries<ButtonState>)
         fields(name, LookOf(state));
 }

@@ -56,6 +56,8 @@ public:
     /// Whether keys and a gamepad can select it.
     bool IsNavigable() const { return m_navigable; }
     void SetNavigable(bool navigable) { m_navigable = navigable; }
+    /// The main action of its screen, with which a selection starts.
+    bool IsPrimary() const { return m_primary; }
     void SetSelected(bool selected) { m_selected = selected; }
 
     void OnPointerEnter(const PointerEvent& event) override;
@@ -77,6 +79,7 @@ private:
     std::array<ButtonLook, EnumValues<ButtonState>.size()> m_looks;
     Handle<Transform> m_face;
     bool m_navigable = false;
+    bool m_primary = false;
 
     /// The pointer that holds it down.
     std::optional<int> m_heldBy;

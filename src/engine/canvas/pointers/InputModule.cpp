@@ -47,6 +47,18 @@ void ForEachButtonWithinReach(Visit&& visit)
     }
 }
 
+Button* FindPrimaryButton()
+{
+    Button* primary = nullptr;
+    ForEachButtonWithinReach(
+        [&](Button& button)
+        {
+            if (!primary && button.IsPrimary())
+                primary = &button;
+        });
+    return primary;
+}
+
 } // namespace
 
 REGISTER_COMPONENT(InputModule);
@@ -74,10 +86,16 @@ void InputModule::Update()
     const Vector2 step = TakeStep();
     if (!EventSystem::Current())
         return;
-    if (!IsZero(step))
+    const bool submitted = Input::KeyDown(Key::Return) || Input::KeyDown(Key::KeypadEnter) || Input::ButtonDown("XboxA");
+    if (!submitted && IsZero(step))
+        return;
+
+    // The first press only selects: it may have been meant for the fight that has just ended.
+    if (Button* primary = m_selected ? nullptr : FindPrimaryButton())
+        Select(primary);
+    else if (!IsZero(step))
         Navigate(step);
-    else if (m_selected &&
-             (Input::KeyDown(Key::Return) || Input::KeyDown(Key::KeypadEnter) || Input::ButtonDown("XboxA")))
+    else if (m_selected)
         Deliver(&m_selected->Owner(), &ISubmitHandler::OnSubmit, {});
 }
 
