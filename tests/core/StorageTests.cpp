@@ -2,7 +2,7 @@
 #include "core/storage/AesEncryptor.h"
 #include "core/storage/IOUtil.h"
 #include "support/AppServicesTest.h"
-#include "support/ChildProcess.h"
+#include "support/OpenSsl.h"
 
 #include <gmock/gmock.h>
 
@@ -20,12 +20,7 @@ protected:
     /// What the openssl program makes of a stored file, with "-e" or "-d".
     std::string OpenSsl(const std::string& direction, const std::string& filename) const
     {
-        const auto outcome = ChildProcess::Run({"openssl", "enc", direction, "-aes-128-cbc",          //
-                                                "-K", std::string(Config::BuildSettings::StorageKey), //
-                                                "-iv", std::string(Config::BuildSettings::StorageIv), //
-                                                "-in", m_folder.Path() / "save" / filename});
-        EXPECT_EQ(outcome.ExitCode, 0);
-        return outcome.Output;
+        return ::OpenSsl(direction, m_folder.Path() / "save" / filename);
     }
 };
 
