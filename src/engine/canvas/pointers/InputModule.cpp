@@ -86,7 +86,8 @@ void InputModule::Update()
     const Vector2 step = TakeStep();
     if (!EventSystem::Current())
         return;
-    const bool submitted = Input::KeyDown(Key::Return) || Input::KeyDown(Key::KeypadEnter) || Input::ButtonDown("XboxA");
+    const bool submitted =
+        Input::KeyDown(Key::Return) || Input::KeyDown(Key::KeypadEnter) || Input::ButtonDown("XboxA");
     if (!submitted && IsZero(step))
         return;
 

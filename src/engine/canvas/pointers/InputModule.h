@@ -9,8 +9,8 @@ namespace Engine
 class Button;
 
 /// Lets keys and a gamepad work the buttons while the event system is on. A push on the movement axes selects a
-/// navigable button that nothing covers, or moves the selection on; Return or "XboxA" presses it. Either starts with the
-/// primary button, if there is one. Touching the screen or the mouse drops the selection.
+/// navigable button that nothing covers, or moves the selection on; Return or "XboxA" presses it. Either starts with
+/// the primary button, if there is one. Touching the screen or the mouse drops the selection.
 class InputModule final : public Component
 {
 public:
