@@ -50,7 +50,7 @@ private:
         if (auto* items = std::get_if<Json::Array>(&json.Value))
             std::ranges::for_each(*items, [&](Json& item) { Collect(item, values); });
         if (auto* members = std::get_if<Json::Object>(&json.Value))
-            std::ranges::for_each(*members, [&](auto& member) { Collect(member.second, values); });
+            std::ranges::for_each(*members, [&](auto& member) { Collect(member.Content, values); });
     }
 
     int IndexIn(const auto& list) { return m_random.Range(0, static_cast<int>(std::size(list))); }

@@ -123,7 +123,7 @@ void TypicalFrame(benchmark::State& state)
     state.counters["allocations"] = Counter(static_cast<double>(allocations), Counter::kAvgIterations);
     state.counters["ms_before_drawing"] = Counter(secondsBeforeDrawing * 1000.0, Counter::kAvgIterations);
     state.counters["triangles"] = Graphics::LastFrame().WorldTriangles;
-    state.counters["ui_quads"] = Graphics::LastFrame().ScreenTriangles / 2;
+    state.counters["ui_quads"] = Graphics::LastFrame().ScreenTriangles / 2.0;
     state.counters["draw_calls"] = Graphics::LastFrame().DrawCalls;
 }
 BENCHMARK(TypicalFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();

@@ -50,7 +50,7 @@ GameLogic::MoodType ParseMood(const std::string& name)
 void AddViewOptions(CLI::App& app, Gallery::Options& options)
 {
     const auto add = [&](const char* name, const char* form, const char* help, std::function<void(std::string)> take)
-    { app.add_option(name)->description(help)->type_name(form)->take_all()->each(std::move(take)); };
+    { app.add_option(name)->description(help)->type_name(form)->take_all()->each(take); };
 
     add("--mood", "NAME", "Cave01, Cave02, Cave03 or Canyon01", [&](auto text) { options.Mood = ParseMood(text); });
     add("--size", "WxH", "Of screens and arena views", [&](auto text) { options.Size = ParseSize(text); });

@@ -125,13 +125,13 @@ Json CsvCells::ToJsonObject(std::string_view cell)
         const std::string& value = halves[1];
         if (!value.starts_with('['))
         {
-            members.emplace_back(halves[0], Json{value});
+            members.emplace_back(std::string(halves[0]), Json{value});
             continue;
         }
         Json::Array items;
         for (const std::string& item : Parsing::Split(value.substr(1, value.size() - 2), '+'))
             items.push_back({item});
-        members.emplace_back(halves[0], Json{std::move(items)});
+        members.emplace_back(std::string(halves[0]), Json{std::move(items)});
     }
     return {std::move(members)};
 }

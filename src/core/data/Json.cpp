@@ -48,11 +48,11 @@ struct Writer
     void operator()(const Json::Array& items) { WriteAll('[', items, ']'); }
     void operator()(const Json::Object& members) { WriteAll('{', members, '}'); }
 
-    void operator()(const std::pair<std::string, Json>& member)
+    void operator()(const Json::Member& member)
     {
-        (*this)(member.first);
+        (*this)(member.Name);
         Text += Indented ? ": " : ":";
-        (*this)(member.second);
+        (*this)(member.Content);
     }
 
     template <typename Scalar>
@@ -117,8 +117,13 @@ const Json* Json::Find(std::string_view name) const
     const Object* members = As<Object>();
     if (!members)
         return nullptr;
-    const auto found = std::find_if(members->rbegin(), members->rend(), [&](const auto& m) { return m.first == name; });
-    return found == members->rend() ? nullptr : &found->second;
+    const auto found = std::find_if(members->rbegin(), members->rend(), [&](const auto& m) { return m.Name == name; });
+    return found == members->rend() ? nullptr : &found->Content;
+}
+
+bool Json::operator==(const Json& other) const
+{
+    return Value == other.Value;
 }
 
 } // namespace App

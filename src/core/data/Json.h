@@ -19,8 +19,9 @@ public:
 /// A JSON value whose objects keep their members in order.
 struct Json
 {
+    struct Member;
     using Array = std::vector<Json>;
-    using Object = std::vector<std::pair<std::string, Json>>;
+    using Object = std::vector<Member>;
 
     /// A number that is written exactly as given.
     struct RawNumber
@@ -48,7 +49,15 @@ struct Json
     /// The last member of that name; null when there is none, or this is no object.
     const Json* Find(std::string_view name) const;
 
-    bool operator==(const Json&) const = default;
+    bool operator==(const Json& other) const;
+};
+
+struct Json::Member
+{
+    std::string Name;
+    Json Content;
+
+    bool operator==(const Member&) const = default;
 };
 
 } // namespace App

@@ -135,7 +135,7 @@ private:
             [&](std::string_view name, const auto& member)
             {
                 if (Json json = Write(member); IsWritten(json))
-                    members.emplace_back(name, std::move(json));
+                    members.emplace_back(std::string(name), std::move(json));
             });
         return {std::move(members)};
     }

@@ -26,8 +26,8 @@ bool AreAlike(const Json& a, const Json& b)
         return a == b;
     const auto isInB = [&](const auto& member)
     {
-        const Json* other = b.Find(member.first);
-        return other && AreAlike(member.second, *other);
+        const Json* other = b.Find(member.Name);
+        return other && AreAlike(member.Content, *other);
     };
     return a.As<Json::Object>()->size() == b.As<Json::Object>()->size() &&
            std::ranges::all_of(*a.As<Json::Object>(), isInB);

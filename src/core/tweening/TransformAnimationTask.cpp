@@ -262,7 +262,7 @@ void TransformAnimationTask::ApplyRotation(float progress)
 
 void TransformAnimationTask::ApplyScaling(float progress)
 {
-    const Step<Vector3>& step = *m_scaling;
+    const TweenStep<Vector3>& step = *m_scaling;
     const Vector3 unmasked = Engine::LerpUnclamped(step.Start, step.Target, Eased(progress, step.Shape));
     const Vector3 scale = glm::mix(CurrentScale(), unmasked, *step.Axes);
     if (step.Local)

@@ -16,6 +16,17 @@ namespace App
 
 class TransformAnimation;
 
+/// What a task does to one property of its transform.
+template <typename Value>
+struct TweenStep
+{
+    Value Start;
+    Value Target;
+    bool Local = false;
+    Easing::Function Shape{};
+    std::shared_ptr<glm::bvec3> Axes = std::make_shared<glm::bvec3>(true);
+};
+
 /// One tween of one transform: up to four steps (position, anchored position, rotation, scale) that advance together
 /// after a delay. Each starts from wherever the transform is on the first frame. Set it up once and reuse it through
 /// Reset; changing it while it runs is refused.
@@ -92,23 +103,13 @@ public:
     std::function<void(int id)> CancelCallback;
 
 private:
-    template <typename Value>
-    struct Step
-    {
-        Value Start;
-        Value Target;
-        bool Local = false;
-        Easing::Function Shape{};
-        std::shared_ptr<glm::bvec3> Axes = std::make_shared<glm::bvec3>(true);
-    };
-
-    struct Translation : Step<Vector3>
+    struct Translation : TweenStep<Vector3>
     {
         TranslationAlgorithm Algorithm{};
         std::array<Vector3, 3> ControlPoints;
     };
 
-    struct Rotation : Step<Quaternion>
+    struct Rotation : TweenStep<Quaternion>
     {
         /// Nothing when it turns toward Target.
         std::optional<Vector3> RotateBy;
@@ -139,9 +140,9 @@ private:
     DeltaTimeType m_dtType;
     std::optional<Curve> m_animation;
     std::optional<Translation> m_translation;
-    std::optional<Step<Vector2>> m_translationAnchoredPosition;
+    std::optional<TweenStep<Vector2>> m_translationAnchoredPosition;
     std::optional<Rotation> m_rotation;
-    std::optional<Step<Vector3>> m_scaling;
+    std::optional<TweenStep<Vector3>> m_scaling;
 };
 
 } // namespace App

@@ -278,13 +278,13 @@ struct FieldCodec<std::optional<T>>
         if (node.IsNull())
             value.reset();
         else
-            ReadValue(value ? *value : value.emplace(), node, context);
+            ReadValue(value ? *value : value.emplace(T{}), node, context);
     }
 
     static void Copy(std::optional<T>& to, const std::optional<T>& from, const CloneMap& copies)
     {
         if (from)
-            CopyValue(to.emplace(), *from, copies);
+            CopyValue(to.emplace(T{}), *from, copies);
         else
             to.reset();
     }

@@ -49,7 +49,7 @@ RoutineHandle CanvasGroupAlphaFading::AnimateToAlpha(float alpha, float duration
         return {};
 
     m_targetAlpha = alpha;
-    const RoutineHandle fade = StartRoutine(FadeRoutine(duration, delay, easing));
+    RoutineHandle fade = StartRoutine(FadeRoutine(duration, delay, easing));
     // A fade that ended at once may have started the next from its callback.
     if (fade)
         m_animationRoutine = fade;

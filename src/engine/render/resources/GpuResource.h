@@ -19,7 +19,7 @@ protected:
     GpuResource(const GpuResource&) {}
     ~GpuResource() = default;
 
-    GpuResource& operator=(const GpuResource&)
+    GpuResource& operator=(const GpuResource&) // NOLINT(bugprone-unhandled-self-assignment): nothing is copied
     {
         MarkChanged();
         return *this;

@@ -18,6 +18,7 @@ struct Color32
 
     static constexpr Color32 From(const Color& color)
     {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is never negative
         const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255.0f + 0.5f); };
         return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     }
